@@ -78,9 +78,11 @@ void classify(const QByteArray& content, IniLine& line, qsizetype textStart)
             return;
         }
     }
-    const qsizetype equals = content.indexOf('=', first);
-    if (equals < 0 || equals >= line.textEnd)
+    // Searched within the line only: a file of many lines without "=" must not cost a pass to its end each.
+    const qsizetype found = QByteArrayView(content).sliced(first, line.textEnd - first).indexOf('=');
+    if (found < 0)
         return;
+    const qsizetype equals = first + found;
     line.kind = LineKind::Key;
     line.name = trimmedText(content, first, equals);
     line.valueStart = equals + 1;
@@ -179,9 +181,9 @@ QByteArray lineEndingOf(const QByteArray& content)
 }
 
 // The content with one key set, every other byte kept.
-QByteArray withValue(const QByteArray& content, const QString& section, const QString& key, const QString& value)
+QByteArray withValue(const QByteArray& content, const std::vector<IniLine>& lines, const QString& section,
+                     const QString& key, const QString& value)
 {
-    const std::vector<IniLine> lines = parseLines(content);
     const QByteArray eol = lineEndingOf(content);
     const QByteArray keyLine = key.trimmed().toUtf8() + '=' + value.toUtf8();
 
@@ -228,21 +230,29 @@ bool writeRefused(const QString& path)
 
 } // namespace
 
+// The lines of the content, parsed once for all the reads that follow.
+struct IniFile::Lines
+{
+    std::vector<IniLine> lines;
+};
+
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
-void IniFile::load() const
+const IniFile::Lines& IniFile::parsed() const
 {
-    if (m_loaded)
-        return;
-    QFile file(m_path);
-    m_content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    m_loaded = true;
+    if (!m_loaded) {
+        QFile file(m_path);
+        m_content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        m_loaded = true;
+    }
+    if (!m_lines)
+        m_lines = std::make_shared<const Lines>(Lines{parseLines(m_content)});
+    return *m_lines;
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    load();
-    const std::vector<IniLine> lines = parseLines(m_content);
+    const std::vector<IniLine>& lines = parsed().lines;
     const std::optional<SectionRange> range = findSection(lines, section);
     if (!range)
         return defaultValue;
@@ -263,22 +273,19 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 
 bool IniFile::SectionExists(const QString& section) const
 {
-    load();
-    return findSection(parseLines(m_content), section).has_value();
+    return findSection(parsed().lines, section).has_value();
 }
 
 bool IniFile::ValueExists(const QString& section, const QString& key) const
 {
-    load();
-    const std::vector<IniLine> lines = parseLines(m_content);
+    const std::vector<IniLine>& lines = parsed().lines;
     const std::optional<SectionRange> range = findSection(lines, section);
     return range && findKey(lines, *range, key);
 }
 
 QStringList IniFile::ReadSection(const QString& section) const
 {
-    load();
-    const std::vector<IniLine> lines = parseLines(m_content);
+    const std::vector<IniLine>& lines = parsed().lines;
     QStringList keys;
     const std::optional<SectionRange> range = findSection(lines, section);
     if (!range)
@@ -292,9 +299,8 @@ QStringList IniFile::ReadSection(const QString& section) const
 
 QStringList IniFile::ReadSections() const
 {
-    load();
     QStringList sections;
-    for (const IniLine& line : parseLines(m_content)) {
+    for (const IniLine& line : parsed().lines) {
         if (line.kind == LineKind::Section && !sections.contains(line.name, Qt::CaseInsensitive))
             sections.append(line.name);
     }
@@ -303,14 +309,14 @@ QStringList IniFile::ReadSections() const
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    load();
-    const QByteArray updated = withValue(m_content, section, key, value);
+    const QByteArray updated = withValue(m_content, parsed().lines, section, key, value);
     if (writeRefused(m_path))
         throw IniWriteError(m_path);
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(updated) != updated.size() || !file.commit())
         throw IniWriteError(m_path);
     m_content = updated;
+    m_lines.reset();
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, std::int32_t value)

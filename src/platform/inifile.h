@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 // An INI file read and written key by key, with the rules of the platform's private-profile functions:
 // names match without regard to case; an absent key gives the caller's default, a present empty one the
@@ -32,9 +33,12 @@ public:
     void WriteBool(const QString& section, const QString& key, bool value); // "1" or "0"
 
 private:
-    void load() const;
+    struct Lines;
+    // The file's lines, read and parsed on first use.
+    const Lines& parsed() const;
 
     QString m_path;
     mutable QByteArray m_content;
     mutable bool m_loaded = false;
+    mutable std::shared_ptr<const Lines> m_lines;
 };

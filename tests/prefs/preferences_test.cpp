@@ -1,7 +1,9 @@
 #include "platform/inifile.h"
 #include "prefs/preferences.h"
+#include "support/oddfiles.h"
 #include "support/tempprogramdir.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,5 +74,49 @@ TEST(Preferences, BooleansAreWholeNumbersAndAnythingElseReadsAsAbsent)
     for (const auto& c : cases) {
         program.writeFile("Preferences.ini", QByteArray("[Main]\nAuto Turn Off=") + c.value + "\n");
         EXPECT_EQ(readMain(program).autoTurnOff, c.read) << '"' << c.value << '"';
+    }
+}
+
+// Files no editor wrote read as the keys they hold (the defaults where they hold none), and saving the
+// preferences into them adds the keys and keeps every other byte.
+TEST(Preferences, OddFilesReadAsTheirKeysSayAndASaveKeepsTheirOtherBytes)
+{
+    const QByteArray keys = "Overwrite=0\nAuto Exit=0\n";
+    const struct
+    {
+        const char* what;
+        QByteArray content;
+        bool overwrite; // as read; Auto Exit reads the same
+    } cases[] = {
+        {"random bytes", RandomBytesWithoutHeaders(64 * 1024, 11), true},
+        {"byte-order mark", "\xEF\xBB\xBF[Main]\r\n" + QByteArray(keys).replace("\n", "\r\n"), false},
+        {"CR line ends", "[Main]\r" + QByteArray(keys).replace('\n', '\r'), false},
+        {"10 MB", "[Main]\n" + TenMegabytesOfPlainLines("\n") + keys, false},
+    };
+    const TempProgramDir program;
+    const QString path = program.path("Preferences.ini");
+    for (const auto& c : cases) {
+        program.writeFile("Preferences.ini", c.content);
+        Preferences read = readMain(program);
+        EXPECT_EQ(read.overwrite, c.overwrite) << c.what;
+        EXPECT_EQ(read.autoExit, c.overwrite) << c.what;
+        EXPECT_TRUE(read.preview && read.aptotic && read.autoOpenDir && read.autoTurnOff) << c.what;
+
+        read.overwrite = !read.overwrite;
+        read.outputDir = "/videos/out/";
+        IniFile file(path);
+        WritePreferences(file, read, 2);
+        const Preferences again = readMain(program);
+        EXPECT_EQ(again.overwrite, read.overwrite) << c.what;
+        EXPECT_EQ(again.autoExit, read.autoExit) << c.what;
+        EXPECT_EQ(again.outputDir, "/videos/out/") << c.what;
+        EXPECT_EQ(ReadProfileIndex(IniFile(path)), 2) << c.what;
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        // The keys go after [Main]'s last key, or into a new [Main] at the end of a file without one.
+        const QByteArray kept = c.content.left(c.content.indexOf("Overwrite="));
+        EXPECT_TRUE(bytes.startsWith(kept)) << c.what;
+        EXPECT_GT(bytes.size(), c.content.size()) << c.what;
     }
 }

@@ -1,0 +1,21 @@
+#include "support/oddfiles.h"
+
+#include <QRandomGenerator>
+
+QByteArray RandomBytesWithoutHeaders(qsizetype size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes) {
+        do
+            byte = static_cast<char>(random.bounded(256));
+        while (byte == '[');
+    }
+    return bytes;
+}
+
+QByteArray TenMegabytesOfPlainLines(const QByteArray& lineEnd)
+{
+    const QByteArray line = "plain text without an equals sign" + lineEnd;
+    return line.repeated(10 * 1024 * 1024 / line.size());
+}

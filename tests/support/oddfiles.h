@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+// Contents for files no editor wrote.
+
+// `size` random bytes, the same for the same seed, without "[": no line of them is a section header.
+QByteArray RandomBytesWithoutHeaders(qsizetype size, quint32 seed);
+
+// About 10 MB of lines that are neither comments, headers nor keys, each ended by `lineEnd`.
+QByteArray TenMegabytesOfPlainLines(const QByteArray& lineEnd);
