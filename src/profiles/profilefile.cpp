@@ -44,6 +44,22 @@ ProfileParameter ProfileFile::Parameter(std::int32_t position) const
     return parameter;
 }
 
+QList<std::int32_t> ProfileFile::ParameterPositions() const
+{
+    const std::int32_t count = ParameterCount();
+    QList<std::int32_t> positions;
+    for (const QString& key : m_ini.ReadSection(kMain)) {
+        bool number = false;
+        const std::int32_t position = key.toInt(&number);
+        // Only a key written as the number itself is looked up: "7", never "07" or "+7".
+        if (number && position >= 0 && position < count && key == QString::number(position) &&
+            !m_ini.ReadString(kMain, key, QString()).isEmpty())
+            positions.append(position);
+    }
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
 void ProfileFile::WriteIndex(const QString& section, std::int32_t index)
 {
     m_ini.WriteInteger(section, QStringLiteral("Index"), index);

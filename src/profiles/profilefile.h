@@ -3,6 +3,7 @@
 #include "platform/inifile.h"
 #include "profiles/profileparameter.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -22,6 +23,9 @@ public:
     // "Para"; 0 when absent, not a number, or below 1.
     std::int32_t ParameterCount() const;
     ProfileParameter Parameter(std::int32_t position) const;
+    // The positions below ParameterCount() whose numbered key names a section, in order. Found from the keys
+    // the file holds, so a huge "Para" costs nothing.
+    QList<std::int32_t> ParameterPositions() const;
 
     void WriteIndex(const QString& section, std::int32_t index);
     // An editable free value is stored as both its caption and its value.

@@ -80,12 +80,12 @@ bool ProfileModel::LoadProfile(const QString& path)
         deleteAllRows(Rows(grid));
     m_outputExt = file.OutputExt();
 
-    const std::int32_t count = file.ParameterCount();
-    for (std::int32_t i = 0; i < count; ++i) {
-        const ProfileParameter parameter = file.Parameter(i);
-        // A parameter without a section is a list without captions.
-        if (parameter.section.isEmpty())
+    // A parameter without a section is a list without captions: the load stops at the first one.
+    std::int32_t next = 0;
+    for (const std::int32_t position : file.ParameterPositions()) {
+        if (position != next++)
             throw ListIndexError(0);
+        const ProfileParameter parameter = file.Parameter(position);
         if (!parameter.grid)
             continue;
         ValueListRows& rows = Rows(*parameter.grid);
@@ -104,16 +104,17 @@ bool ProfileModel::LoadProfile(const QString& path)
         // Blocks typing, not choosing from the list.
         rows.SetReadOnly(row, true);
     }
+    if (next < file.ParameterCount())
+        throw ListIndexError(0);
     return true;
 }
 
 void ProfileModel::SaveProfile(const QString& path)
 {
     ProfileFile file(path);
-    const std::int32_t count = file.ParameterCount();
-    for (std::int32_t i = 0; i < count; ++i) {
-        const ProfileParameter parameter = file.Parameter(i);
-        if (parameter.section.isEmpty() || !parameter.grid || parameter.readOnly)
+    for (const std::int32_t position : file.ParameterPositions()) {
+        const ProfileParameter parameter = file.Parameter(position);
+        if (!parameter.grid || parameter.readOnly)
             continue;
         const ValueListRows& rows = Rows(*parameter.grid);
         const int row = rows.FindRow(parameter.section);

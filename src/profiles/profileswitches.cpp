@@ -30,10 +30,9 @@ void BuildProfileSwitches(const QString& profilePath, const ShownTextSource& sho
     const ProfileFile file(profilePath);
     if (!file.exists())
         return;
-    const std::int32_t count = file.ParameterCount();
-    for (std::int32_t i = 0; i < count; ++i) {
-        const ProfileParameter parameter = file.Parameter(i);
-        if (parameter.section.isEmpty() || !parameter.grid)
+    for (const std::int32_t position : file.ParameterPositions()) {
+        const ProfileParameter parameter = file.Parameter(position);
+        if (!parameter.grid)
             continue;
         QString value = valueOf(parameter, shown);
         if (parameter.cmd.isEmpty() || value.isEmpty())

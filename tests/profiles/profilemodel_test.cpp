@@ -1,8 +1,10 @@
 #include "platform/errors.h"
 #include "profiles/listindexerror.h"
 #include "profiles/profilemodel.h"
+#include "profiles/profileswitches.h"
 #include "qtprinters.h"
 #include "sampleprofiles.h"
+#include "support/oddfiles.h"
 #include "support/tempprogramdir.h"
 #include "widgets/rownameerror.h"
 
@@ -152,6 +154,46 @@ TEST_F(ProfileModelTest, AMalformedProfileStopsLoadingWithTheRowsBeforeTheFault)
         EXPECT_EQ(describe(fresh.Rows(ProfileGrid::Video)), c.videoRows) << c.name;
         EXPECT_EQ(fresh.Rows(ProfileGrid::Audio).RowCount(), 0) << c.name;
         EXPECT_EQ(fresh.OutputExt(), c.content.contains("Type=wmv") ? ".wmv" : ".mp4") << c.name;
+    }
+}
+
+// Files no editor wrote: each loads as far as its content allows, gives the switches that content says,
+// saves the same choices back without changing a byte, and none of it hangs.
+TEST_F(ProfileModelTest, OddFilesLoadAsFarAsTheirContentAllowsAndKeepTheirBytes)
+{
+    const QByteArray exampleSwitches = " -vc cb -ab 128 -deint ";
+    const qsizetype afterMain = kWorkedExample.indexOf("[Video Codec]");
+    const struct
+    {
+        const char* what;
+        QByteArray content;
+        bool loads;
+        const char* videoCodec;
+        QByteArray switches;
+    } cases[] = {
+        {"random bytes", RandomBytesWithoutHeaders(64 * 1024, 7), true, "", ""},
+        {"byte-order mark", "\xEF\xBB\xBF" + kWorkedExample, true, "Codec B", exampleSwitches},
+        {"CR line ends", QByteArray(kWorkedExample).replace("\r\n", "\r"), true, "Codec B", exampleSwitches},
+        {"10 MB", QByteArray(kWorkedExample).insert(afterMain, TenMegabytesOfPlainLines("\r\n")), true, "Codec B",
+         exampleSwitches},
+        // The load stops at the first missing numbered key; the builder and the save skip them all.
+        {"Para far past its keys", QByteArray(kWorkedExample).replace("Para=4", "Para=2147483647"), false, "Codec B",
+         exampleSwitches},
+    };
+    for (const auto& c : cases) {
+        const QString path = profile("odd", c.content);
+        ProfileModel loaded;
+        if (c.loads) {
+            EXPECT_TRUE(loaded.LoadProfile(path)) << c.what;
+        } else {
+            EXPECT_THROW(loaded.LoadProfile(path), ListIndexError) << c.what;
+        }
+        EXPECT_EQ(loaded.ShownText(ProfileGrid::Video, "Video Codec"), c.videoCodec) << c.what;
+        QString switches;
+        BuildProfileSwitches(path, loaded, switches);
+        EXPECT_EQ(switches, c.switches) << c.what;
+        loaded.SaveProfile(path);
+        EXPECT_TRUE(readFile(path) == c.content) << c.what;
     }
 }
 
