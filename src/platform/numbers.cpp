@@ -132,6 +132,14 @@ void OverrideLocaleDecimalSeparator(std::optional<QChar> separator)
 
 std::int64_t RoundHalfEven(double value)
 {
+    // Beyond 64 bits the conversion would be undefined: such values give the nearest end of the range.
+    constexpr double kTwoToThe63 = 9223372036854775808.0;
+    if (std::isnan(value))
+        return 0;
+    if (value >= kTwoToThe63)
+        return std::numeric_limits<std::int64_t>::max();
+    if (value < -kTwoToThe63)
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 

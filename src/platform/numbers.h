@@ -19,7 +19,8 @@ std::optional<double> ParseDecimal(QStringView text, QChar separator);
 QChar LocaleDecimalSeparator();
 void OverrideLocaleDecimalSeparator(std::optional<QChar> separator);
 
-// Nearest integer, a tie going to the even neighbour.
+// Nearest integer, a tie going to the even neighbour; a value beyond the 64-bit range gives its nearest end,
+// and NaN gives 0.
 std::int64_t RoundHalfEven(double value);
 
 // The general floating-point text: at most 15 significant digits, no trailing zeros, no trailing separator.

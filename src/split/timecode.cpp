@@ -17,7 +17,8 @@ QString twoDigits(std::int64_t value)
 
 QString SecondsToTimeCode(double seconds)
 {
-    const auto total = static_cast<std::int64_t>(std::trunc(seconds));
+    // Typed seconds may be as large as a double goes; the whole seconds saturate at the 64-bit range.
+    const std::int64_t total = RoundHalfEven(std::trunc(seconds));
     const std::int64_t hours = total / 3600;
     const std::int64_t minutes = (total - 3600 * hours) / 60;
     const std::int64_t secs = total - 3600 * hours - 60 * minutes;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -91,7 +92,21 @@ TEST(RoundHalfEvenTest, TiesGoToTheEvenNeighbour)
         double value;
         std::int64_t expected;
     } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {62.5, 62}, {82.5, 82}, {2.4, 2}, {2.6, 3}, {-2.6, -3},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-0.5, 0},
+        {-1.5, -2},
+        {62.5, 62},
+        {82.5, 82},
+        {2.4, 2},
+        {2.6, 3},
+        {-2.6, -3},
+        // Beyond the 64-bit range: the nearest end, never an undefined conversion.
+        {1e20, std::numeric_limits<std::int64_t>::max()},
+        {-1e300, std::numeric_limits<std::int64_t>::min()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<std::int64_t>::max()},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -74,12 +74,13 @@ TEST(EncoderProgress, DrivesBothBarsWithTiesToEven)
         int current;
         int total;
     } cases[] = {
-        {1, 1, 20, "time=25 x", 100, 100}, // the current bar stops at 100
-        {3, 4, 10, "time=5 x", 50, 62},    // (50 + 200) / 4 = 62.5
-        {4, 4, 10, "time=3 x", 30, 82},    // (30 + 300) / 4 = 82.5
-        {1, 1, 8, "time=5 x", 62, 62},     // 62.5
-        {1, 1, 8, "time=3 x", 38, 38},     // 37.5
-        {2, 3, 0, "time=4 x", 0, 33},      // no length: the current bar stays
+        {1, 1, 20, "time=25 x", 100, 100},    // the current bar stops at 100
+        {3, 4, 10, "time=5 x", 50, 62},       // (50 + 200) / 4 = 62.5
+        {4, 4, 10, "time=3 x", 30, 82},       // (30 + 300) / 4 = 82.5
+        {1, 1, 8, "time=5 x", 62, 62},        // 62.5
+        {1, 1, 8, "time=3 x", 38, 38},        // 37.5
+        {2, 3, 0, "time=4 x", 0, 33},         // no length: the current bar stays
+        {1, 1, 1e-300, "time=1 x", 100, 100}, // a range typed as "0:0:1e-300": far past the end
     };
     for (const auto& c : cases) {
         EncoderProgress progress(c.n, c.count, c.pieceLength);
