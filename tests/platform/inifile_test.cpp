@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -314,6 +315,22 @@ TEST_F(IniFileTest, RefusedWritesThrowAndChangeNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("absent"))));
 }
+
+#ifdef BRINDLECUT_INTERRUPTED_WRITER
+TEST_F(IniFileTest, AWriterKilledBeforeTheReplaceLeavesTheOldFileWhole)
+{
+    const QByteArray content = "[Main]\nOverwrite=0\nOutput Dir=/videos/\n";
+    const QString file = write(content, QStringLiteral("Preferences.ini"));
+    QProcess writer;
+    writer.start(QStringLiteral(BRINDLECUT_INTERRUPTED_WRITER),
+                 {file, QStringLiteral("Main"), QStringLiteral("Overwrite"), QStringLiteral("1")});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    // Killed where the new file was to replace the old one, not ended of its own accord.
+    ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAll().toStdString();
+    EXPECT_EQ(read(file), content);
+    EXPECT_EQ(IniFile(file).ReadString(QStringLiteral("Main"), QStringLiteral("Overwrite"), QString()), "0");
+}
+#endif
 
 TEST_F(IniFileTest, ReadOnlyFolderRefusesTheWrite)
 {
