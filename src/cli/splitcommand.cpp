@@ -5,6 +5,7 @@
 #include "cli/sourceprobe.h"
 #include "cli/splitoptions.h"
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "split/splitcheck.h"
 #include "split/splitjob.h"
 #include "split/splitplan.h"

@@ -9,7 +9,6 @@
 #include "split/timecode.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -31,11 +30,6 @@ AppContext ToolContext(const QString& appDir)
     context.AppDir = EnsureTrailingBackslash(QDir::toNativeSeparators(AbsolutePath(appDir)));
     context.EncoderPath = context.AppDir + QStringLiteral("wmaspi.dll");
     return context;
-}
-
-QString AbsolutePath(const QString& path)
-{
-    return path.isEmpty() ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
 QString DefaultProfileName(const AppContext& context)

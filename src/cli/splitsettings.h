@@ -22,9 +22,6 @@ struct SplitSettings
 // The program folder's context: AppDir with its trailing separator and the encoder in it.
 AppContext ToolContext(const QString& appDir);
 
-// `path` made absolute against the current folder; the empty text stays empty.
-QString AbsolutePath(const QString& path);
-
 // The profile chosen in Preferences.ini when it names one of the listed profiles, else the first listed;
 // empty when there is none.
 QString DefaultProfileName(const AppContext& context);

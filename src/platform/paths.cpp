@@ -55,6 +55,11 @@ QChar FolderSeparator(PathStyle style)
     return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');
 }
 
+QString AbsolutePath(const QString& path)
+{
+    return path.isEmpty() ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 QString EnsureTrailingBackslash(const QString& path, PathStyle style)
 {
     if (!path.isEmpty() && isFolderSeparator(path.back(), style))

@@ -14,6 +14,9 @@ enum class PathStyle
 PathStyle NativePathStyle();
 QChar FolderSeparator(PathStyle style = NativePathStyle());
 
+// `path` made absolute against the current folder, with the platform's separators; the empty text stays empty.
+QString AbsolutePath(const QString& path);
+
 // The text itself when it ends with the separator, else the text followed by it.
 QString EnsureTrailingBackslash(const QString& path, PathStyle style = NativePathStyle());
 

@@ -55,9 +55,13 @@ std::variant<SplitPlan, SplitRefusal> SplitPlan::Make(const SplitInputs& inputs)
     if (!folderExists(inputs.outputDir))
         return RefusalFor(SplitCheck::OutputFolder);
 
+    // The encoder gets both paths whole: a relative folder such as "-out" would read as one of its switches,
+    // and a relative "a:b.mp4" as a protocol. A path in another platform's style cannot be resolved here.
+    const bool native = inputs.pathStyle == NativePathStyle();
     SplitPlan plan;
-    plan.m_sourcePath = inputs.sourcePath;
-    plan.m_outputFolder = EnsureTrailingBackslash(inputs.outputDir, inputs.pathStyle);
+    plan.m_sourcePath = native ? AbsolutePath(inputs.sourcePath) : inputs.sourcePath;
+    plan.m_outputFolder =
+        EnsureTrailingBackslash(native ? AbsolutePath(inputs.outputDir) : inputs.outputDir, inputs.pathStyle);
     plan.m_rangeStart = start;
     plan.m_rangeLength = rangeLength;
     plan.m_pieceCount = pieceCount;

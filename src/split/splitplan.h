@@ -21,6 +21,7 @@ public:
     static QString OutputPathFor(const QString& outputFolder, const QString& sourcePath, int n,
                                  const QString& outputExt, PathStyle style = NativePathStyle());
 
+    // Both made absolute against the current folder when the plan was made.
     const QString& sourcePath() const { return m_sourcePath; }
     // The output folder with its trailing separator.
     const QString& outputFolder() const { return m_outputFolder; }

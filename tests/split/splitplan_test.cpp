@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 #include "split/splitplan.h"
+#include "support/currentfolder.h"
 #include "support/tempprogramdir.h"
 
 #include <functional>
@@ -224,6 +225,33 @@ TEST_F(SplitPlanTest, ValuesFollowTheModeGivenForEachPiece)
     EXPECT_EQ(plan.startText(2, SplitMode::OneClip), "5");
     EXPECT_EQ(plan.lengthText(SplitMode::OneClip), "10");
     EXPECT_EQ(plan.processingLabel(2, SplitMode::OneClip), "Splitting: holiday.trip.mp4");
+}
+
+TEST_F(SplitPlanTest, MakesTheSourceAndTheOutputFolderAbsolute)
+{
+    program.makeFolder("-out");
+    program.makeFolder("out put é");
+    const CurrentFolderGuard current(program.path("."));
+    const struct
+    {
+        const char* outputDir;
+        const char* folder;
+    } cases[] = {
+        {"out", "out/"},
+        {"-out", "-out/"},
+        {"-out/", "-out/"},
+        {"out put é", "out put é/"},
+    };
+    for (const auto& c : cases) {
+        SplitInputs inputs = validInputs();
+        inputs.sourcePath = "in/holiday.trip.mp4";
+        inputs.outputDir = QString::fromUtf8(c.outputDir);
+        const SplitPlan plan = planOf(inputs);
+        EXPECT_EQ(plan.sourcePath(), program.path("in/holiday.trip.mp4")) << c.outputDir;
+        EXPECT_EQ(plan.outputFolder(), program.path(QString::fromUtf8(c.folder))) << c.outputDir;
+        EXPECT_EQ(plan.outputPath(1, ".mp4"), program.path(QString::fromUtf8(c.folder) + "holiday.trip_Clip1.mp4"))
+            << c.outputDir;
+    }
 }
 
 TEST(SplitPlanOutputPath, JoinsFolderNameClipNumberAndExtension)
