@@ -5,6 +5,8 @@
 #include "split/timecode.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -20,6 +22,24 @@ bool fileExists(const QString& path)
 bool folderExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+// FormatGeneral's text without its exponent form, which the encoder refuses as a time ("5e-05"): the same
+// 15 significant digits written out in full ("0.00005").
+QString encoderSeconds(double seconds)
+{
+    const QString general = FormatGeneral(seconds);
+    if (!general.contains(QLatin1Char('e')))
+        return general;
+    const int exponent = static_cast<int>(std::floor(std::log10(std::abs(seconds))));
+    QString text = QString::number(seconds, 'f', std::max(0, 14 - exponent));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
 }
 
 } // namespace
@@ -89,12 +109,12 @@ double SplitPlan::PieceStart(int n, SplitMode mode) const
 QString SplitPlan::startText(int n, SplitMode mode) const
 {
     // The same form as the length, so the starts of equal sections meet the ends of the ones before.
-    return FormatGeneral(PieceStart(n, mode));
+    return encoderSeconds(PieceStart(n, mode));
 }
 
 QString SplitPlan::lengthText(SplitMode mode) const
 {
-    return FormatGeneral(PieceLength(mode));
+    return encoderSeconds(PieceLength(mode));
 }
 
 QString SplitPlan::outputPath(int n, const QString& outputExt) const

@@ -32,7 +32,8 @@ public:
 
     double PieceLength(SplitMode mode) const;
     double PieceStart(int n, SplitMode mode) const;
-    // The texts handed to the encoder: full precision with the point, whatever the locale.
+    // The texts handed to the encoder: full precision with the point, whatever the locale, never with an
+    // exponent.
     QString startText(int n, SplitMode mode) const;
     QString lengthText(SplitMode mode) const;
     QString outputPath(int n, const QString& outputExt) const;

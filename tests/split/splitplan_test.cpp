@@ -187,6 +187,13 @@ TEST_F(SplitPlanTest, WritesStartsAndLengthsAtFullPrecisionWithThePoint)
          {"0", "3.33333333333333", "6.66666666666667"},
          "3.33333333333333"},
         {"00:01:00", "00:01:30", SplitMode::EqualSections, {"60", "70", "80"}, "10"},
+        // Written out in full: the encoder refuses "1e-05" and "3.33333333333333e-05".
+        {"00:00:00.00001", "00:00:01", SplitMode::OneClip, {"0.00001"}, "0.99999"},
+        {"00:00:00",
+         "00:00:00.0001",
+         SplitMode::EqualSections,
+         {"0", "0.0000333333333333333", "0.0000666666666666667"},
+         "0.0000333333333333333"},
     };
     for (const auto& c : cases) {
         SplitInputs inputs = validInputs();
