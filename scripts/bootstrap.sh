@@ -10,6 +10,8 @@ packages=(
   libgl-dev libavformat-dev libavutil-dev
   # tests
   googletest libgtest-dev xvfb xauth imagemagick
+  # fuzzing (bench/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-dev
   # the program at run time: encoder, media playback, fonts
   ffmpeg qt6-qpa-plugins libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
