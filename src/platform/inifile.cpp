@@ -185,7 +185,13 @@ QByteArray withValue(const QByteArray& content, const std::vector<IniLine>& line
                      const QString& key, const QString& value)
 {
     const QByteArray eol = lineEndingOf(content);
-    const QByteArray keyLine = key.trimmed().toUtf8() + '=' + value.toUtf8();
+    // A value is one line: a line break in it would end the key and start lines of its own, such as another
+    // key or section. Each becomes a blank.
+    const QByteArray valueBytes = QString(value)
+                                      .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                      .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                      .toUtf8();
+    const QByteArray keyLine = key.trimmed().toUtf8() + '=' + valueBytes;
 
     const std::optional<SectionRange> range = findSection(lines, section);
     if (!range) {
@@ -201,7 +207,7 @@ QByteArray withValue(const QByteArray& content, const std::vector<IniLine>& line
         if (from == line->textEnd)
             from = line->valueStart;
         QByteArray result = content;
-        return result.replace(from, line->textEnd - from, value.toUtf8());
+        return result.replace(from, line->textEnd - from, valueBytes);
     }
 
     const IniLine* anchor = &lines[range->header];

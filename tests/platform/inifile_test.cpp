@@ -316,6 +316,22 @@ TEST_F(IniFileTest, RefusedWritesThrowAndChangeNothing)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("absent"))));
 }
 
+TEST_F(IniFileTest, LineBreaksInAValueCannotAddKeysOrSections)
+{
+    // A folder may be named so; written as it is, it would switch the power-off on.
+    const QString folder = QStringLiteral("/videos/a\nAuto Turn Off=1\r[Extra]\r\nb/");
+    for (const QByteArray& content : {QByteArray("[Main]\nOutput Dir=/old/\nAuto Turn Off=0\n"), QByteArray()}) {
+        const QString file = write(content, QStringLiteral("Preferences.ini"));
+        IniFile(file).WriteString(QStringLiteral("Main"), QStringLiteral("Output Dir"), folder);
+        const IniFile ini(file);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Main"), QStringLiteral("Output Dir"), QString()),
+                  QStringLiteral("/videos/a Auto Turn Off=1 [Extra]  b/"));
+        EXPECT_EQ(ini.ReadSections(), QStringList{QStringLiteral("Main")});
+        EXPECT_EQ(ini.ReadSection(QStringLiteral("Main")).size(), content.isEmpty() ? 1 : 2);
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Main"), QStringLiteral("Auto Turn Off"), 0), 0);
+    }
+}
+
 #ifdef BRINDLECUT_INTERRUPTED_WRITER
 TEST_F(IniFileTest, AWriterKilledBeforeTheReplaceLeavesTheOldFileWhole)
 {
