@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +20,32 @@ const QByteArray kHalfwayEncoder = "printf 'frame= 1 fps=0 size= 1kB time=2.50 b
 
 // Prints one progress line, then stays silent until it is stopped.
 const QByteArray kSilentEncoder = "printf 'frame= 1 time=1.00 bitrate= 1k\\n'\nexec sleep 30";
+
+// AddressSanitizer keeps freed memory in quarantine, so the peak says nothing about what the job keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The process's peak resident memory in kB, from /proc; 0 where there is none.
+qint64 peakMemoryKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
 
 QList<Result> resultsOf(const QList<PieceReport>& pieces)
 {
@@ -88,21 +115,53 @@ TEST(SplitJob, ParsesTheOutputInChunksOfAtMost4095Bytes)
 
 TEST(SplitJob, HandsOverOddFileNamesAsOneArgumentEach)
 {
-    SplitJobRig rig;
-    rig.sourcePath = rig.program.path("in put/-a \"b\" 'c' $d.mp4");
-    rig.program.writeFile("in put/-a \"b\" 'c' $d.mp4", "video");
-    rig.outputDir = rig.program.path("out put");
-    rig.program.makeFolder("out put");
-    rig.encoder.write(kHalfwayEncoder);
-    rig.start(rig.plan("00:00:05", "00:00:15", SplitMode::OneClip), " -b 800k");
-    ASSERT_TRUE(rig.waitForEnd());
+    const QString longName = QString(251, QLatin1Char('a')) + ".mp4"; // 255 bytes
+    const QString longFolder = QString::fromUtf8("日").repeated(85);  // 255 bytes in UTF-8
+    const QString longProfile = QString(251, QLatin1Char('p'));       // with ".apf", 255 bytes
+    const struct
+    {
+        const char* what;
+        QString source; // relative to the program folder, as are the two below
+        QString outputDir;
+        QString profile;
+        Result result;
+    } cases[] = {
+        {"blanks, quotes, dollar, dash", "in put/-a \"b\" 'c' $d.mp4", "out put", "My \"best\" 'one' $x",
+         Result::Written},
+        {"backslashes and non-ASCII letters", QString::fromUtf8("in\\put/b\\ck é 日本.mp4"),
+         QString::fromUtf8("out\\é 日本"), QString::fromUtf8("b\\ck é 日本"), Result::Written},
+        {"leading dashes everywhere", "-in/-x.mp4", "-out", "-p", Result::Written},
+        {"255-byte folder and profile names", "in/a.mp4", "out/" + longFolder, longProfile, Result::Written},
+        // The output's name grows past the file system's limit: the piece fails, named, and nothing crashes.
+        {"255-byte source name", "in/" + longName, "out", "Test", Result::Failed},
+    };
+    for (const auto& c : cases) {
+        SplitJobRig rig;
+        rig.program.writeFile(c.source, "video");
+        rig.program.makeFolder(c.outputDir);
+        rig.program.writeFile("Profiles/" + c.profile + ".apf", "[Main]\n");
+        rig.sourcePath = rig.program.path(c.source);
+        rig.outputDir = rig.program.path(c.outputDir);
+        rig.profilePath = rig.program.path("Profiles/" + c.profile + ".apf");
+        rig.encoder.write(kHalfwayEncoder);
+        rig.start(rig.plan("00:00:05", "00:00:15", SplitMode::OneClip), " -b 800k");
+        ASSERT_TRUE(rig.waitForEnd()) << c.what;
 
-    const QString output = rig.outputDir + "/-a \"b\" 'c' $d_Clip1.mp4";
-    EXPECT_EQ(rig.encoder.arguments(1),
-              QStringList({"-y", "-i", rig.sourcePath, "-ss", "5", "-t", "10", "-b", "800k", output}));
-    EXPECT_TRUE(QFileInfo(output).isFile());
-    EXPECT_EQ(rig.started, (QList<std::pair<int, QString>>{{1, "Splitting: -a \"b\" 'c' $d.mp4"}}));
-    EXPECT_EQ(resultsOf(rig.pieces), QList<Result>{Result::Written});
+        const QString name = FileNamePart(c.source);
+        const QString output = rig.outputDir + "/" + NameWithoutExtension(name) + "_Clip1.mp4";
+        EXPECT_EQ(rig.encoder.arguments(1),
+                  QStringList({"-y", "-i", rig.sourcePath, "-ss", "5", "-t", "10", "-b", "800k", output}))
+            << c.what;
+        EXPECT_EQ(rig.started, (QList<std::pair<int, QString>>{{1, "Splitting: " + name}})) << c.what;
+        ASSERT_EQ(resultsOf(rig.pieces), QList<Result>{c.result}) << c.what;
+        EXPECT_EQ(QFileInfo(output).isFile(), c.result == Result::Written) << c.what;
+        if (c.result == Result::Failed) {
+            const PieceReport& failed = rig.end->failedPieces.value(0);
+            EXPECT_EQ(failed.outputPath, output) << c.what;
+            EXPECT_TRUE(failed.reason.startsWith("The encoder ended with exit code")) << failed.reason.toStdString();
+            EXPECT_TRUE(failed.lastLines.contains("File name too long")) << failed.lastLines.toStdString();
+        }
+    }
 }
 
 TEST(SplitJob, AsksBeforeOverwritingAndActsOnTheAnswer)
@@ -118,6 +177,7 @@ TEST(SplitJob, AsksBeforeOverwritingAndActsOnTheAnswer)
         int runs;
         QList<Result> results;
         Kind end;
+        QByteArray existingAfter; // what the existing output holds when the job is over
     } cases[] = {
         {"sections, No",
          SplitMode::EqualSections,
@@ -127,7 +187,8 @@ TEST(SplitJob, AsksBeforeOverwritingAndActsOnTheAnswer)
          1,
          2,
          {Result::Written, Result::Skipped, Result::Written},
-         Kind::Completed},
+         Kind::Completed,
+         "old"},
         {"sections, Yes",
          SplitMode::EqualSections,
          "a_Clip2.mp4",
@@ -136,10 +197,29 @@ TEST(SplitJob, AsksBeforeOverwritingAndActsOnTheAnswer)
          1,
          3,
          {Result::Written, Result::Written, Result::Written},
-         Kind::Completed},
-        {"one clip, No", SplitMode::OneClip, "a_Clip1.mp4", false, {false}, 1, 0, {}, Kind::Stopped},
-        {"one clip, Yes", SplitMode::OneClip, "a_Clip1.mp4", false, {true}, 1, 1, {Result::Written}, Kind::Completed},
-        {"preference on", SplitMode::OneClip, "a_Clip1.mp4", true, {false}, 0, 1, {Result::Written}, Kind::Completed},
+         Kind::Completed,
+         "data"},
+        {"one clip, No", SplitMode::OneClip, "a_Clip1.mp4", false, {false}, 1, 0, {}, Kind::Stopped, "old"},
+        {"one clip, Yes",
+         SplitMode::OneClip,
+         "a_Clip1.mp4",
+         false,
+         {true},
+         1,
+         1,
+         {Result::Written},
+         Kind::Completed,
+         "data"},
+        {"preference on",
+         SplitMode::OneClip,
+         "a_Clip1.mp4",
+         true,
+         {false},
+         0,
+         1,
+         {Result::Written},
+         Kind::Completed,
+         "data"},
     };
     for (const auto& c : cases) {
         SplitJobRig rig;
@@ -159,6 +239,9 @@ TEST(SplitJob, AsksBeforeOverwritingAndActsOnTheAnswer)
         EXPECT_EQ(rig.end->kind, c.end) << c.what;
         EXPECT_TRUE(rig.end->failedPieces.isEmpty()) << c.what;
         EXPECT_EQ(rig.job->SplitState(), SplitJob::Idle) << c.what;
+        QFile existing(rig.outputDir + "/" + c.existing);
+        ASSERT_TRUE(existing.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_EQ(existing.readAll(), c.existingAfter) << c.what;
     }
 }
 
@@ -314,14 +397,121 @@ TEST(SplitJob, CountsAPieceFailedUnlessTheEncoderEndedWellWithOutput)
     }
 }
 
-TEST(SplitJob, ReportsAMissingEncoderAsAStartFailure)
+TEST(SplitJob, ReportsAnEncoderThatCannotStartAsAStartFailure)
 {
+    const auto notExecutable = [](SplitJobRig& rig) {
+        rig.encoder.write(kHalfwayEncoder);
+        QFile::setPermissions(rig.context.EncoderPath, QFile::ReadOwner | QFile::WriteOwner);
+    };
+    const auto missingInterpreter = [](SplitJobRig& rig) {
+        rig.program.writeFile("wmaspi.dll", "#!/nonexistent/interpreter\n");
+        QFile::setPermissions(rig.context.EncoderPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void(SplitJobRig&)> prepare;
+    } cases[] = {
+        {"missing",
+         [](SplitJobRig&) {
+         }},
+        {"not executable", notExecutable},
+        {"a folder",
+         [](SplitJobRig& rig) {
+             rig.program.makeFolder("wmaspi.dll");
+         }},
+        {"a script whose interpreter is missing", missingInterpreter},
+    };
+    for (const auto& c : cases) {
+        SplitJobRig rig;
+        c.prepare(rig);
+        rig.start(rig.plan("00:00:00", "00:00:15", SplitMode::EqualSections, "3"));
+        ASSERT_TRUE(rig.waitForEnd()) << c.what;
+        EXPECT_EQ(rig.end->kind, Kind::StartFailed) << c.what;
+        EXPECT_EQ(rig.end->message, "Error. Please re-install Brindlecut") << c.what;
+        EXPECT_EQ(rig.job->SplitState(), SplitJob::Idle) << c.what;
+        EXPECT_TRUE(rig.pieces.isEmpty()) << c.what;
+        EXPECT_EQ(rig.started.size(), 1) << c.what;
+        EXPECT_EQ(rig.encoder.runs(), 0) << c.what;
+    }
+}
+
+TEST(SplitJob, KeepsUpWithMegabytesOfOutputAndReportsOnlyItsLastLines)
+{
+    // Each run prints 100000 progress lines (about 6 MB) from 0 to 5 seconds at once; the second then fails.
+    constexpr int kLines = 100000;
     SplitJobRig rig;
-    rig.start(rig.plan("00:00:00", "00:00:15", SplitMode::EqualSections, "3"));
+    rig.encoder.write("awk -v n=" + QByteArray::number(kLines) +
+                      " 'BEGIN { for (i = 1; i <= n; i++)"
+                      " printf \"frame=%d fps=250 size= %dkB time=%.5f bitrate= 1k speed=10x\\n\", i, i, i * 5 / n }'\n"
+                      "if [ \"$run\" = 2 ]; then echo 'Conversion failed!'; exit 1; fi\n"
+                      "printf 'data' > \"$output\"");
+    const qint64 peakBefore = peakMemoryKb();
+    rig.start(rig.plan("00:00:00", "00:00:10", SplitMode::EqualSections, "2"));
+    ASSERT_TRUE(rig.waitForEnd(60000));
+    // Nothing keeps the output beyond the tail of the report: the peak grows by far less than one run's output.
+    if (!kAddressSanitizer) {
+        EXPECT_LT(peakMemoryKb() - peakBefore, 3 * 1024);
+    }
+
+    EXPECT_EQ(rig.end->kind, Kind::Completed);
+    EXPECT_EQ(resultsOf(rig.pieces), (QList<Result>{Result::Written, Result::Failed}));
+    // Every chunk moved the bars, none by more than 4095 bytes, and they only went forward to the end.
+    EXPECT_GT(rig.progress.size(), 2 * 6'000'000 / SplitJob::kChunkBytes);
+    int piece = 1;
+    std::pair<int, int> before{0, 0};
+    for (const auto& [current, total] : rig.progress) {
+        if (current < before.first)
+            ++piece; // the second piece starts again from 0
+        ASSERT_LE(piece, 2);
+        ASSERT_TRUE(current >= 0 && current <= 100 && total >= before.second && total <= 100)
+            << current << " " << total << " after " << before.first << " " << before.second;
+        before = {current, total};
+    }
+    EXPECT_EQ(piece, 2);
+    EXPECT_EQ(rig.progress.last(), (std::pair<int, int>{100, 100}));
+
+    // The report holds the last ten lines only, whatever came before them.
+    ASSERT_EQ(rig.end->failedPieces.size(), 1);
+    QStringList expected;
+    for (int i = kLines - 8; i <= kLines; ++i)
+        expected << QString::asprintf("frame=%d fps=250 size= %dkB time=%.5f bitrate= 1k speed=10x", i, i,
+                                      i * 5.0 / kLines);
+    expected << "Conversion failed!";
+    EXPECT_EQ(rig.end->failedPieces[0].lastLines, expected.join('\n'));
+}
+
+TEST(SplitJob, OddTimeValuesNeverMoveTheBarsWrong)
+{
+    // Each value in a chunk of its own: 4095 bytes a write, as the job reads them.
+    const struct
+    {
+        const char* format; // for printf, padded to 4095 bytes
+        const char* text;
+        int current; // of a 5-second piece
+    } chunks[] = {
+        {"%-4095s", "time=-3.00 x", 0},
+        {"%-4095s", "time=N/A x", 0},
+        {"%-4095s", "time=1e12 x", 0},
+        {"%-4095s", "time=1e400 x", 0},
+        {"%-4095s", "time=nan x", 0},
+        {"%-4095s", "time=00:00:02.00 x", 40},
+        {"%-4095s", "time=-00:00:04.00 x", 40},
+        {"%-4095s", "time=99999999:00:00 x", 40},
+        {"%4095s", "time=4.50", 40}, // cut at the chunk's end: "4.50" and "0 x" are never joined
+        {"%-4095s", "0 x", 40},
+        {"%-4095s", "time=3.00 x", 60},
+    };
+    QByteArray body;
+    QList<std::pair<int, int>> expected;
+    for (const auto& chunk : chunks) {
+        body += QByteArray("printf '") + chunk.format + "' '" + chunk.text + "'\n";
+        expected.append({chunk.current, chunk.current});
+    }
+    SplitJobRig rig;
+    rig.encoder.write(body + "printf 'data' > \"$output\"");
+    rig.start(rig.plan("00:00:00", "00:00:05", SplitMode::OneClip));
     ASSERT_TRUE(rig.waitForEnd());
-    EXPECT_EQ(rig.end->kind, Kind::StartFailed);
-    EXPECT_EQ(rig.end->message, "Error. Please re-install Brindlecut");
-    EXPECT_EQ(rig.job->SplitState(), SplitJob::Idle);
-    EXPECT_TRUE(rig.pieces.isEmpty());
-    EXPECT_EQ(rig.started.size(), 1);
+    EXPECT_EQ(rig.progress, expected);
+    EXPECT_EQ(resultsOf(rig.pieces), QList<Result>{Result::Written});
 }

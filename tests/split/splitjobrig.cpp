@@ -20,6 +20,7 @@ SplitJobRig::SplitJobRig()
     program.makeFolder("out");
     sourcePath = program.path("in/a.mp4");
     outputDir = program.path("out");
+    profilePath = program.path("Profiles/Test.apf");
     context.AppDir = program.appDir();
     context.EncoderPath = context.AppDir + QStringLiteral("wmaspi.dll");
 
@@ -44,7 +45,7 @@ SplitPlan SplitJobRig::plan(const char* start, const char* end, SplitMode mode, 
     inputs.endText = QString::fromLatin1(end);
     inputs.mode = mode;
     inputs.sectionText = QString::fromLatin1(sections);
-    inputs.profilePath = program.path("Profiles/Test.apf");
+    inputs.profilePath = profilePath;
     inputs.outputDir = outputDir;
     inputs.durationMs = 3600 * 1000;
     const auto result = SplitPlan::Make(inputs);

@@ -48,6 +48,7 @@ public:
 
     QString sourcePath;
     QString outputDir;
+    QString profilePath;
 
     TempProgramDir program;
     FakeEncoder encoder{program};
