@@ -1,10 +1,13 @@
+#include "scratchmount.h"
 #include "split/splitjob.h"
 #include "splitjobrig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,10 +80,47 @@ protected:
                                      rig.sourcePath}));
     }
 
+    // A rig of its own with the real encoder and a copy of the source, for one case of a table.
+    std::unique_ptr<SplitJobRig> rigForACase() const
+    {
+        auto other = std::make_unique<SplitJobRig>();
+        other->sourcePath = other->program.path("in/source.mp4");
+        if (!QFile::link(ffmpeg, other->context.EncoderPath) || !QFile::copy(rig.sourcePath, other->sourcePath))
+            ADD_FAILURE() << "cannot prepare the case's program folder";
+        return other;
+    }
+
     SplitJobRig rig;
     QString ffmpeg;
     QString ffprobe;
 };
+
+// Calls `change` once piece `n` has ended, before the next one starts.
+void afterPiece(SplitJobRig& rig, int n, const std::function<void()>& change)
+{
+    QObject::connect(rig.job.get(), &SplitJob::pieceEnded, rig.job.get(), [n, change](const PieceReport& report) {
+        if (report.number == n)
+            change();
+    });
+}
+
+// Three sections of two seconds, the second and third failing with `message` among the encoder's last lines.
+void expectTheLaterPiecesFailed(const SplitJobRig& rig, const char* message, const char* what)
+{
+    ASSERT_TRUE(rig.end.has_value()) << what;
+    EXPECT_EQ(rig.end->kind, SplitJobEnd::Kind::Completed) << what;
+    EXPECT_EQ(rig.job->SplitState(), SplitJob::Idle) << what;
+    ASSERT_EQ(rig.pieces.size(), 3) << what;
+    EXPECT_EQ(rig.pieces[0].result, PieceReport::Result::Written) << what;
+    ASSERT_EQ(rig.end->failedPieces.size(), 2) << what;
+    for (int i = 0; i < 2; ++i) {
+        const PieceReport& failed = rig.end->failedPieces[i];
+        EXPECT_EQ(failed.number, i + 2) << what;
+        EXPECT_EQ(failed.reason, "The encoder ended with exit code 1.") << what;
+        EXPECT_TRUE(failed.lastLines.contains(QLatin1String(message)))
+            << what << ": " << failed.lastLines.toStdString();
+    }
+}
 
 } // namespace
 
@@ -123,4 +163,72 @@ TEST_F(RealEncoderTest, OneClipHasTheRangesLength)
     ASSERT_EQ(rig.end->kind, SplitJobEnd::Kind::Completed);
     ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << DescribeFailedPieces(rig.end->failedPieces).toStdString();
     EXPECT_NEAR(durationOf(ffprobe, rig.outputDir + "/source_Clip1.mp4"), 7.75, kFrame);
+}
+
+TEST_F(RealEncoderTest, LaterPiecesFailWhenTheOutputFolderOrTheSourceIsRemoved)
+{
+    const struct
+    {
+        const char* what;
+        std::function<bool(SplitJobRig&)> remove;
+    } cases[] = {
+        {"output folder removed",
+         [](SplitJobRig& r) {
+             return QDir(r.outputDir).removeRecursively();
+         }},
+        {"source deleted",
+         [](SplitJobRig& r) {
+             return QFile::remove(r.sourcePath);
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<SplitJobRig> caseRig = rigForACase();
+        SplitJobRig& r = *caseRig;
+        afterPiece(r, 1, [&] { EXPECT_TRUE(c.remove(r)) << c.what; });
+        r.start(r.plan("00:00:00", "00:00:06", SplitMode::EqualSections, "3"), kSwitches);
+        ASSERT_TRUE(r.waitForEnd(120000)) << c.what;
+        expectTheLaterPiecesFailed(r, "No such file or directory", c.what);
+    }
+}
+
+TEST_F(RealEncoderTest, LaterPiecesFailWhenTheOutputFolderTurnsReadOnly)
+{
+    // Root passes over permissions, so a read-only remount of a tmpfs stands in for them where it may.
+    const ScratchMount mount(rig.outputDir, 64 * 1024);
+    const bool byPermissions = !mount.mounted();
+    if (byPermissions && !PermissionsBindThisProcess(rig.program.path("probe")))
+        GTEST_SKIP() << "no folder can be made read-only here: mounting a tmpfs is not allowed, and permissions do "
+                        "not bind this process";
+    struct Writable
+    {
+        QString folder;
+        ~Writable() { SetFolderWritable(folder, true); }
+    } restore{rig.outputDir};
+
+    afterPiece(rig, 1,
+               [&] { EXPECT_TRUE(byPermissions ? SetFolderWritable(rig.outputDir, false) : mount.makeReadOnly()); });
+    rig.start(rig.plan("00:00:00", "00:00:06", SplitMode::EqualSections, "3"), kSwitches);
+    ASSERT_TRUE(rig.waitForEnd(120000));
+    expectTheLaterPiecesFailed(rig, byPermissions ? "Permission denied" : "Read-only file system", "read-only");
+    EXPECT_NEAR(durationOf(ffprobe, rig.outputDir + "/source_Clip1.mp4"), 2, kFrame);
+}
+
+TEST_F(RealEncoderTest, AFullDiskFailsThePieceWithTheEncodersMessage)
+{
+    // A lossless piece of ten seconds is far bigger than 256 KB.
+    const ScratchMount mount(rig.outputDir, 256);
+    if (!mount.mounted()) {
+        // No tmpfs may be mounted here: an encoder that fails as the real one does on a full disk.
+        QFile::remove(rig.context.EncoderPath);
+        rig.encoder.write("echo \"Error writing trailer of $output: No space left on device\"\n"
+                          "echo 'Conversion failed!'; exit 1");
+    }
+    rig.start(rig.plan("00:00:00", "00:00:10", SplitMode::OneClip), " -c:v libx264 -preset ultrafast -qp 0 -an");
+    ASSERT_TRUE(rig.waitForEnd(120000));
+    ASSERT_EQ(rig.end->kind, SplitJobEnd::Kind::Completed);
+    ASSERT_EQ(rig.end->failedPieces.size(), 1);
+    const PieceReport& failed = rig.end->failedPieces.front();
+    EXPECT_EQ(failed.outputPath, rig.outputDir + "/source_Clip1.mp4");
+    EXPECT_EQ(failed.reason, "The encoder ended with exit code 1.");
+    EXPECT_TRUE(failed.lastLines.contains("No space left on device")) << failed.lastLines.toStdString();
 }
