@@ -113,6 +113,19 @@ std::vector<IniLine> parseLines(const QByteArray& content)
     return lines;
 }
 
+// A name as the file holds it: without the blanks and tabs around it, as every line is read. Other white
+// space (a form feed, a no-break space) is part of the name, or a name listed could not be found again.
+QString trimmedName(const QString& name)
+{
+    qsizetype from = 0;
+    qsizetype to = name.size();
+    while (from < to && (name[from] == QLatin1Char(' ') || name[from] == QLatin1Char('\t')))
+        ++from;
+    while (to > from && (name[to - 1] == QLatin1Char(' ') || name[to - 1] == QLatin1Char('\t')))
+        --to;
+    return name.sliced(from, to - from);
+}
+
 bool sameName(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
@@ -128,7 +141,7 @@ struct SectionRange
 
 std::optional<SectionRange> findSection(const std::vector<IniLine>& lines, const QString& section)
 {
-    const QString wanted = section.trimmed();
+    const QString wanted = trimmedName(section);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].kind != LineKind::Section || !sameName(lines[i].name, wanted))
             continue;
@@ -142,7 +155,7 @@ std::optional<SectionRange> findSection(const std::vector<IniLine>& lines, const
 
 const IniLine* findKey(const std::vector<IniLine>& lines, const SectionRange& range, const QString& key)
 {
-    const QString wanted = key.trimmed();
+    const QString wanted = trimmedName(key);
     for (std::size_t i = range.first; i < range.last; ++i) {
         if (lines[i].kind == LineKind::Key && sameName(lines[i].name, wanted))
             return &lines[i];
@@ -191,14 +204,14 @@ QByteArray withValue(const QByteArray& content, const std::vector<IniLine>& line
                                       .replace(QLatin1Char('\r'), QLatin1Char(' '))
                                       .replace(QLatin1Char('\n'), QLatin1Char(' '))
                                       .toUtf8();
-    const QByteArray keyLine = key.trimmed().toUtf8() + '=' + valueBytes;
+    const QByteArray keyLine = trimmedName(key).toUtf8() + '=' + valueBytes;
 
     const std::optional<SectionRange> range = findSection(lines, section);
     if (!range) {
         QByteArray result = content;
         if (!result.isEmpty() && !result.endsWith('\n') && !result.endsWith('\r'))
             result += eol;
-        return result + '[' + section.trimmed().toUtf8() + ']' + eol + keyLine + eol;
+        return result + '[' + trimmedName(section).toUtf8() + ']' + eol + keyLine + eol;
     }
 
     if (const IniLine* line = findKey(lines, *range, key)) {

@@ -316,6 +316,23 @@ TEST_F(IniFileTest, RefusedWritesThrowAndChangeNothing)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("absent"))));
 }
 
+// Only blanks and tabs surround a name; any other white space belongs to it, so every name listed is found.
+TEST_F(IniFileTest, NamesWithOtherWhiteSpaceAreFoundAndWrittenInPlace)
+{
+    const char raw[] = "[Video Codec\xC2\xA0]\n\x0C\x00Key=1\n"; // a no-break space, a form feed, a zero
+    const QByteArray content(raw, sizeof raw - 1);
+    const QString file = write(content);
+    IniFile ini(file);
+    const QStringList sections = ini.ReadSections();
+    ASSERT_EQ(sections.size(), 1);
+    const QStringList keys = ini.ReadSection(sections[0]);
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(keys[0].size(), 5);
+    EXPECT_EQ(ini.ReadString(sections[0], keys[0], QStringLiteral("absent")), "1");
+    ini.WriteString(sections[0], keys[0], QStringLiteral("2"));
+    EXPECT_EQ(read(file), QByteArray(content).replace("Key=1", "Key=2"));
+}
+
 TEST_F(IniFileTest, LineBreaksInAValueCannotAddKeysOrSections)
 {
     // A folder may be named so; written as it is, it would switch the power-off on.
