@@ -4,6 +4,7 @@
 #include "platform/inifile.h"
 #include "prefs/settingform.h"
 #include "profiles/opsettingform.h"
+#include "support/currentfolder.h"
 #include "support/fakedialogs.h"
 #include "support/fakeencoder.h"
 #include "support/fakepowercontrol.h"
@@ -156,6 +157,21 @@ TEST_F(JobTest, FastSeekPreferencePutsTheSeekBeforeTheInput)
     pressStart();
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(encoder.arguments(1).mid(0, 7), QStringList({"-y", "-ss", "2", "-i", source, "-t", "6"}));
+}
+
+TEST_F(JobTest, ARelativeOutputFolderReachesTheEncoderAbsolute)
+{
+    // Handed over as typed, "-out/clip_Clip1.mp4" would read as one of the encoder's switches.
+    program.makeFolder("-out");
+    const CurrentFolderGuard current(program.path("."));
+    int run = 0;
+    for (const char* folder : {"out", "-out"}) {
+        edit("edtOutputDir")->setText(folder);
+        pressStart();
+        ASSERT_TRUE(waitForIdle()) << folder;
+        EXPECT_EQ(encoder.arguments(++run).last(), program.path(QString(folder) + "/clip_Clip1.mp4")) << folder;
+    }
+    EXPECT_EQ(captions(), std::vector<QString>({"Completed", "Completed"}));
 }
 
 TEST_F(JobTest, BuilderErrorStopsTheStartBeforeAnyCheck)
