@@ -1,6 +1,8 @@
 #include "splittoolrig.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -99,6 +101,86 @@ TEST_F(SplitToolTest, RunsTheSectionsWithTheProfilesSwitchesAndListsThePieces)
         EXPECT_EQ(err.filter(line).size(), 1) << line;
     EXPECT_EQ(err.filter("Current: 50%").size(), 3) << run.err.toStdString();
     EXPECT_EQ(err.last(), "Splitting is completed successfully.");
+}
+
+TEST_F(SplitToolTest, TakesOddNamesWholeAndHandsTheEncoderAbsolutePaths)
+{
+    QFile testProfile(rig.program.path("Profiles/Test.apf"));
+    ASSERT_TRUE(testProfile.open(QIODevice::ReadOnly));
+    const QByteArray profileText = testProfile.readAll();
+    const QString longName = QString(251, QLatin1Char('a')) + ".mp4"; // 255 bytes
+    const QString longFolder = QString::fromUtf8("日").repeated(85);  // 255 bytes in UTF-8
+    const QString longProfile = QString(251, QLatin1Char('p'));       // with ".apf", 255 bytes
+    const struct
+    {
+        const char* what;
+        QString source; // relative to the program folder, where the tool runs, as are the two below
+        QString outputDir;
+        QString profile;
+        bool outputDirFromPreferences;
+        int exitCode;
+    } cases[] = {
+        {"blanks, quotes, dollar", "in put/a \"b\" 'c' $d.mp4", "out put/\"x\" 'y' $z", "My \"best\" 'one' $x", false,
+         0},
+        {"backslashes and non-ASCII letters", QString::fromUtf8("in\\put/b\\ck é 日本.mp4"),
+         QString::fromUtf8("out\\é 日本"), QString::fromUtf8("b\\ck é 日本"), false, 0},
+        {"leading dashes", "-in/-x.mp4", "-out", "-p", false, 0},
+        {"leading dash in the preferences' output folder", "in/clip.mp4", "-fixed", "Test", true, 0},
+        {"255-byte folder and profile names", "in/clip.mp4", "out/" + longFolder, longProfile, false, 0},
+        // The piece's name grows past the file system's limit: the piece fails by name, nothing crashes.
+        {"255-byte source name", "in/" + longName, "out", "Test", false, 1},
+    };
+    rig.workingDir = rig.program.path(".");
+    int runs = 0;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir().mkpath(rig.program.path(QFileInfo(c.source).path()))) << c.what;
+        ASSERT_TRUE(QFile::copy(rig.sourcePath, rig.program.path(c.source)) || c.source == "in/clip.mp4") << c.what;
+        rig.program.makeFolder(c.outputDir);
+        rig.program.writeFile("Profiles/" + c.profile + ".apf", profileText);
+        rig.program.writeFile("Preferences.ini", "[Main]\nAptotic=1\nOutput Dir=" + c.outputDir.toUtf8() + "\n");
+        // Relative, as typed: the dash-led source after "--", the dash-led folder and profile as option values.
+        QStringList arguments{"--end", "2", "--profile", c.profile};
+        if (!c.outputDirFromPreferences)
+            arguments << "--output-dir" << c.outputDir;
+        arguments << "--" << c.source;
+        const ToolRun run = rig.run(arguments);
+        ASSERT_TRUE(run.finished) << c.what;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err.toStdString();
+
+        const QString source = rig.program.path(c.source);
+        const QString output =
+            rig.program.path(c.outputDir + "/" + QFileInfo(c.source).completeBaseName() + "_Clip1.mp4");
+        EXPECT_EQ(rig.encoder.arguments(++runs),
+                  QStringList({"-y", "-i", source, "-ss", "0", "-t", "2", "-preset", "slow", output}))
+            << c.what;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(QString::fromUtf8(run.out), output + "\n") << c.what;
+            EXPECT_TRUE(QFileInfo(output).isFile()) << c.what;
+        } else {
+            EXPECT_TRUE(run.out.isEmpty()) << c.what;
+            const QString err = QString::fromUtf8(run.err);
+            EXPECT_TRUE(err.contains("Piece 1: " + output + "\nThe encoder ended with exit code")) << err.toStdString();
+            EXPECT_TRUE(err.contains("File name too long")) << err.toStdString();
+        }
+    }
+}
+
+TEST_F(SplitToolTest, WithoutOverwriteLeavesAPieceThatAppearedDuringTheJobAlone)
+{
+    // The first run puts a file where the second piece goes, after the checks have passed.
+    rig.encoder.write("if [ \"$run\" = 1 ]; then printf 'late' > \"$(dirname \"$output\")/clip_Clip2.mp4\"; fi\n" +
+                      kWritingEncoder);
+    const ToolRun run = rig.run({rig.sourcePath, "--sections", "3", "--output-dir", rig.outputDir});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(rig.encoder.runs(), 2);
+    EXPECT_EQ(lines(run.out), QStringList({output(1), output(3)}));
+    EXPECT_TRUE(lines(run.err).contains("Overwrite: The output file is existent: " + output(2) +
+                                        ". Add --overwrite to overwrite it."))
+        << run.err.toStdString();
+    QFile late(output(2));
+    ASSERT_TRUE(late.open(QIODevice::ReadOnly));
+    EXPECT_EQ(late.readAll(), "late");
 }
 
 TEST_F(SplitToolTest, TakesTheSeekModeFromThePreferenceUnlessTheCommandLineNamesOne)

@@ -62,8 +62,11 @@ ToolRun SplitToolRig::run(const QStringList& arguments, int timeoutMs) const
 void SplitToolRig::start(QProcess& process, const QStringList& arguments) const
 {
     process.setProgram(QStringLiteral(BRINDLECUT_SPLIT_PATH));
-    process.setArguments(arguments + QStringList{"--app-dir", program.appDir()});
+    // First, so that a "--" among the test's arguments cannot swallow it.
+    process.setArguments(QStringList{"--app-dir", program.appDir()} + arguments);
     process.setStandardInputFile(QProcess::nullDevice());
+    if (!workingDir.isEmpty())
+        process.setWorkingDirectory(workingDir);
     process.start();
 }
 

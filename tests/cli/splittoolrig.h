@@ -29,7 +29,7 @@ public:
     // Puts a six-second video at sourcePath, made once for all tests; false when it cannot be made.
     bool placeSource() const;
 
-    // Runs the tool on `arguments` with --app-dir set to the program folder, and waits for its end.
+    // Runs the tool on --app-dir set to the program folder and `arguments`, and waits for its end.
     ToolRun run(const QStringList& arguments, int timeoutMs = 30000) const;
     // Starts the tool the same way without waiting.
     void start(QProcess& process, const QStringList& arguments) const;
@@ -41,6 +41,7 @@ public:
     FakeEncoder encoder{program};
     QString sourcePath; // in/clip.mp4
     QString outputDir;
+    QString workingDir; // where the tool runs; the test's own when empty
 };
 
 // Writes its output and prints one progress line at half of a one-second piece.
