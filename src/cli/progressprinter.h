@@ -12,7 +12,8 @@ class QIODevice;
 class ProgressPrinter final
 {
 public:
-    // `columns` is the terminal's width; 0 when it is not known. A redrawn line is cut to fit it.
+    // `columns` is the terminal's width; 0 when it is not known. A redrawn line is cut to fit it, wide letters
+    // counting two columns.
     ProgressPrinter(QIODevice& device, bool terminal, int columns = 0);
 
     void pieceStarted(int number, int count, const QString& label);

@@ -36,13 +36,26 @@ TEST(ProgressPrinter, OnATerminalRedrawsOneLineAndEndsItBeforeAnythingElse)
               redrawn(kLine0) + redrawn(kLine50) + redrawn(kLine50Clock) + "\nPiece 1 is done.\n");
 }
 
-TEST(ProgressPrinter, CutsARedrawnLineToTheTerminalsWidth)
+TEST(ProgressPrinter, CutsARedrawnLineToTheTerminalsWidthInColumns)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ProgressPrinter printer(buffer, true, 21);
-    printer.pieceStarted(1, 2, "Splitting: Section 1");
-    EXPECT_EQ(QString::fromLocal8Bit(buffer.data()), redrawn(kLine0.left(20)));
+    // 21 columns: the line keeps 20, so that it never wraps. "[1/1] Splitting: " takes 17 of them.
+    const struct
+    {
+        const char* label;
+        const char* line;
+    } cases[] = {
+        {"Splitting: Section 1", "[1/2] Splitting: Sec"},
+        {"Splitting: 日本語.mp4", "[1/2] Splitting: 日"},                       // two columns a letter
+        {"Splitting: \U0001F3AC\U0001F3AC.mp4", "[1/2] Splitting: \U0001F3AC"}, // never half a surrogate pair
+        {"Splitting: e\u0301e\u0301e\u0301e\u0301", "[1/2] Splitting: e\u0301e\u0301e\u0301"}, // marks take none
+    };
+    for (const auto& c : cases) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ProgressPrinter printer(buffer, true, 21);
+        printer.pieceStarted(1, 2, QString::fromUtf8(c.label));
+        EXPECT_EQ(QString::fromLocal8Bit(buffer.data()), redrawn(QString::fromUtf8(c.line))) << c.label;
+    }
 }
 
 TEST(ProgressPrinter, ElsewherePrintsPlainLinesAtTheStartAndAtEachTenth)
