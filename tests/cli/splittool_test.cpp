@@ -133,8 +133,10 @@ TEST_F(SplitToolTest, TakesOddNamesWholeAndHandsTheEncoderAbsolutePaths)
     rig.workingDir = rig.program.path(".");
     int runs = 0;
     for (const auto& c : cases) {
-        ASSERT_TRUE(QDir().mkpath(rig.program.path(QFileInfo(c.source).path()))) << c.what;
-        ASSERT_TRUE(QFile::copy(rig.sourcePath, rig.program.path(c.source)) || c.source == "in/clip.mp4") << c.what;
+        if (rig.program.path(c.source) != rig.sourcePath) {
+            ASSERT_TRUE(QDir().mkpath(rig.program.path(QFileInfo(c.source).path()))) << c.what;
+            ASSERT_TRUE(QFile::copy(rig.sourcePath, rig.program.path(c.source))) << c.what;
+        }
         rig.program.makeFolder(c.outputDir);
         rig.program.writeFile("Profiles/" + c.profile + ".apf", profileText);
         rig.program.writeFile("Preferences.ini", "[Main]\nAptotic=1\nOutput Dir=" + c.outputDir.toUtf8() + "\n");
