@@ -1,6 +1,7 @@
 #include "scratchmount.h"
 #include "split/splitjob.h"
 #include "splitjobrig.h"
+#include "support/currentfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,6 +164,22 @@ TEST_F(RealEncoderTest, OneClipHasTheRangesLength)
     ASSERT_EQ(rig.end->kind, SplitJobEnd::Kind::Completed);
     ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << DescribeFailedPieces(rig.end->failedPieces).toStdString();
     EXPECT_NEAR(durationOf(ffprobe, rig.outputDir + "/source_Clip1.mp4"), 7.75, kFrame);
+}
+
+TEST_F(RealEncoderTest, RelativeOddNamesReachTheEncoderWhole)
+{
+    // Relative as typed: "-out/..." would read as a switch, "a:b ..." as a protocol.
+    const QString name = QString::fromUtf8("a:b \"c\" 'd' $e\\ é 日本");
+    rig.program.makeFolder("-in");
+    rig.program.makeFolder("-out");
+    ASSERT_TRUE(QFile::rename(rig.sourcePath, rig.program.path("-in/" + name + ".mp4")));
+    const CurrentFolderGuard current(rig.program.path("."));
+    rig.sourcePath = "-in/" + name + ".mp4";
+    rig.outputDir = "-out";
+    rig.start(rig.plan("00:00:01", "00:00:03", SplitMode::OneClip), kSwitches);
+    ASSERT_TRUE(rig.waitForEnd(120000));
+    ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << DescribeFailedPieces(rig.end->failedPieces).toStdString();
+    EXPECT_NEAR(durationOf(ffprobe, rig.program.path("-out/" + name + "_Clip1.mp4")), 2, kFrame);
 }
 
 TEST_F(RealEncoderTest, LaterPiecesFailWhenTheOutputFolderOrTheSourceIsRemoved)
