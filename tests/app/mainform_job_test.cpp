@@ -192,7 +192,7 @@ TEST_F(JobTest, BuilderErrorStopsTheStartBeforeAnyCheck)
 
 TEST_F(JobTest, CancelAsksAndEndsASilentEncoderAtOnce)
 {
-    encoder.write("sleep 30");
+    encoder.write("exec sleep 30"); // exec: the encoder is the process the job ends
     pressStart();
     ASSERT_TRUE(waitForEncoderRun(1));
 
@@ -212,7 +212,7 @@ TEST_F(JobTest, CancelAsksAndEndsASilentEncoderAtOnce)
 
 TEST_F(JobTest, ClosingDuringAJobAsksAndNoKeepsItRunning)
 {
-    encoder.write("sleep 30");
+    encoder.write("exec sleep 30"); // exec: the encoder is the process the job ends
     pressStart();
     ASSERT_TRUE(waitForEncoderRun(1));
 
