@@ -1,4 +1,4 @@
-#include "scratchmount.h"
+#include "support/scratchmount.h"
 #include "split/splitjob.h"
 #include "splitjobrig.h"
 #include "support/currentfolder.h"

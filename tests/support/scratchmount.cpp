@@ -1,4 +1,4 @@
-#include "scratchmount.h"
+#include "support/scratchmount.h"
 
 #include <QDir>
 #include <QFile>
