@@ -331,8 +331,11 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     const QByteArray updated = withValue(m_content, parsed().lines, section, key, value);
     if (writeRefused(m_path))
         throw IniWriteError(m_path);
+    // Unbuffered: a buffered write that fails (a full disk) only shows in a flush whose error commit() does
+    // not examine, and the old file would be replaced by an empty one.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(updated) != updated.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(updated) != updated.size() ||
+        !file.commit())
         throw IniWriteError(m_path);
     m_content = updated;
     m_lines.reset();

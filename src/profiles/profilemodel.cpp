@@ -36,8 +36,10 @@ bool copyFile(const QString& source, const QString& target)
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && (!targetInfo.isFile() || !targetInfo.isWritable()))
         return false;
+    // Unbuffered, as IniFile writes: a failed write must stop the commit.
     QSaveFile out(target);
-    return out.open(QIODevice::WriteOnly) && out.write(content) == content.size() && out.commit();
+    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(content) == content.size() &&
+           out.commit();
 }
 
 } // namespace

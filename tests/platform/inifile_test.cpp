@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "support/scratchmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <iostream>
 
 namespace {
 
@@ -365,24 +366,40 @@ TEST_F(IniFileTest, AWriterKilledBeforeTheReplaceLeavesTheOldFileWhole)
 }
 #endif
 
-TEST_F(IniFileTest, ReadOnlyFolderRefusesTheWrite)
+// A folder the write cannot go into, locked by a read-only tmpfs where this process may mount one (root),
+// else by its permissions; and a full disk. The write is refused and the file keeps its bytes.
+TEST_F(IniFileTest, ReadOnlyOrFullFolderRefusesTheWriteAndKeepsTheFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
-    const QString file = write("[Main]\nA=1\n", QStringLiteral("locked/Preferences.ini"));
-    const QString folder = path(QStringLiteral("locked"));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    bool refused = false;
-    try {
-        IniFile(file).WriteString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("2"));
-    } catch (const IniWriteError&) {
-        refused = true;
+    const QByteArray content = "[Main]\nA=1\n" + QByteArray(8192, ';') + "\n";
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "read-only");
+        const QString folder = path(full ? QStringLiteral("full") : QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const ScratchMount mount(folder, 64);
+        const bool locksByPermissions = !full && PermissionsBindThisProcess(path(QStringLiteral("probe")));
+        if (!mount.mounted() && !locksByPermissions) {
+            std::cout << "skipped: no tmpfs can be mounted here, and the folder's permissions do not bind\n";
+            continue;
+        }
+        const QString file = write(content, (full ? QStringLiteral("full") : QStringLiteral("locked")) +
+                                                QStringLiteral("/Preferences.ini"));
+        if (full) {
+            QFile filler(folder + QStringLiteral("/filler"));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        } else if (mount.mounted()) {
+            ASSERT_TRUE(mount.makeReadOnly());
+        } else {
+            ASSERT_TRUE(SetFolderWritable(folder, false));
+        }
+        EXPECT_THROW(IniFile(file).WriteString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("2")),
+                     IniWriteError);
+        if (!mount.mounted())
+            SetFolderWritable(folder, true); // so the temporary folder can go
+        EXPECT_EQ(read(file), content);
     }
-    // Writable again, so the temporary folder can go.
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(read(file), "[Main]\nA=1\n");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "qtprinters.h"
 #include "sampleprofiles.h"
 #include "support/oddfiles.h"
+#include "support/scratchmount.h"
 #include "support/tempprogramdir.h"
 #include "widgets/rownameerror.h"
 
@@ -304,6 +305,26 @@ TEST_F(ProfileModelTest, ARefusedWriteRaisesItsErrorAndKeepsTheCustomSizeShown)
     }
     EXPECT_EQ(model.ShownText(ProfileGrid::Video, "Video Size"), "640x480");
     EXPECT_EQ(readFile(path), kWorkedExample);
+}
+
+TEST_F(ProfileModelTest, SaveAsOntoAFullDiskKeepsTheProfileThere)
+{
+    const QString source = profile("example", kWorkedExample);
+    program.makeFolder("full");
+    const ScratchMount mount(program.path("full"), 64);
+    if (!mount.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QByteArray old = "[Main]\r\nType=mkv\r\n" + QByteArray(8192, ';');
+    program.writeFile("full/Old.apf", old);
+    QFile filler(program.path("full/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'x')) == 4096) {
+    }
+
+    // The copy fails; the old file, which has no parameters to take the choices, stays whole.
+    model.LoadProfile(source);
+    model.SaveProfileAs(source, program.path("full/Old.apf"));
+    EXPECT_EQ(readFile(program.path("full/Old.apf")), old);
 }
 
 TEST_F(ProfileModelTest, ChoosesShownTextsAsTheEditorWould)
