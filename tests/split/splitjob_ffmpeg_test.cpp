@@ -1,7 +1,7 @@
-#include "support/scratchmount.h"
 #include "split/splitjob.h"
 #include "splitjobrig.h"
 #include "support/currentfolder.h"
+#include "support/scratchmount.h"
 
 #include <QDir>
 #include <QFile>
