@@ -10,7 +10,8 @@ class OutputTail final
 public:
     void clear();
     void append(QByteArrayView bytes);
-    // The last `count` non-empty lines; carriage returns end lines too, as progress lines use them.
+    // The last `count` non-empty lines; carriage returns end lines too, as progress lines use them. When none
+    // of them names an error but an earlier kept line does, the last such line leads, followed by "...".
     QString lastLines(int count) const;
 
 private:

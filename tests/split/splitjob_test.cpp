@@ -370,6 +370,25 @@ TEST(SplitJob, GoesOnAfterAFailedPieceAndReportsItWithTheEncodersLastLines)
     EXPECT_TRUE(described.endsWith(failed.lastLines));
 }
 
+TEST(SplitJob, TheReportKeepsTheErrorThatTheEncodersStatisticsPushedOut)
+{
+    SplitJobRig rig;
+    // As ffmpeg on a full disk: the error, then the codec's closing statistics.
+    rig.encoder.write("echo 'frame= 50 time=2.00 bitrate= 1k'\n"
+                      "echo \"Error writing trailer of $output: No space left on device\"\n"
+                      "i=1; while [ $i -le 12 ]; do echo \"[libx264 @ 0x1] statistics line $i\"; i=$((i + 1)); done\n"
+                      "echo 'Conversion failed!'; exit 1");
+    rig.start(rig.plan("00:00:00", "00:00:15", SplitMode::OneClip));
+    ASSERT_TRUE(rig.waitForEnd());
+    ASSERT_EQ(rig.end->failedPieces.size(), 1);
+    const QStringList lines = rig.end->failedPieces.front().lastLines.split('\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[0], "Error writing trailer of " + rig.outputDir + "/a_Clip1.mp4: No space left on device");
+    EXPECT_EQ(lines[1], "...");
+    EXPECT_EQ(lines[2], "[libx264 @ 0x1] statistics line 4");
+    EXPECT_EQ(lines.back(), "Conversion failed!");
+}
+
 TEST(SplitJob, CountsAPieceFailedUnlessTheEncoderEndedWellWithOutput)
 {
     const struct
