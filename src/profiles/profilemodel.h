@@ -2,7 +2,7 @@
 
 #include "profiles/profilegrid.h"
 #include "profiles/showntextsource.h"
-#include "widgets/valuelistrows.h"
+#include "profiles/valuelistrows.h"
 
 #include <QString>
 

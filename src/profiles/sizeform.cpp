@@ -3,9 +3,9 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/ownedwindow.h"
+#include "profiles/valuelistrows.h"
 #include "profiles/videosize.h"
 #include "ui_sizeform.h"
-#include "widgets/valuelistrows.h"
 
 #include <QShowEvent>
 

@@ -1,6 +1,6 @@
 #include "widgets/valuelisteditor.h"
 
-#include "widgets/valuelistrows.h"
+#include "profiles/valuelistrows.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 #include "profiles/listindexerror.h"
 #include "profiles/profilemodel.h"
 #include "profiles/profileswitches.h"
+#include "profiles/rownameerror.h"
 #include "qtprinters.h"
 #include "sampleprofiles.h"
 #include "support/oddfiles.h"
 #include "support/scratchmount.h"
 #include "support/tempprogramdir.h"
-#include "widgets/rownameerror.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "widgets/rownameerror.h"
+#include "profiles/rownameerror.h"
+#include "profiles/valuelistrows.h"
 #include "widgets/valuelisteditor.h"
-#include "widgets/valuelistrows.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "widgets/valuelistrows.h"
+#include "profiles/valuelistrows.h"
 
-#include "widgets/rownameerror.h"
+#include "profiles/rownameerror.h"
 
 #include <stdexcept>
 
