@@ -5,9 +5,7 @@
 #include "platform/shell.h"
 #include "ui_aboutform.h"
 
-#include <QHideEvent>
 #include <QMouseEvent>
-#include <QShowEvent>
 
 namespace {
 
@@ -24,13 +22,12 @@ void placeAfter(QLabel* link, const QLabel* text)
 } // namespace
 
 TAboutForm::TAboutForm(const AppContext& context, QWidget* mainWindow)
-    : QDialog(nullptr, OwnedWindow::kFlags), m_context(context), m_mainWindow(mainWindow),
-      m_ui(std::make_unique<Ui::TAboutForm>())
+    : QDialog(nullptr, OwnedWindow::kFlags), m_context(context), m_ui(std::make_unique<Ui::TAboutForm>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("AboutForm"));
     setFixedSize(size());
-    new OwnedWindow(this, mainWindow);
+    new OwnedWindow(this, mainWindow, OwnedWindow::Owner::DisabledWhileShown);
 
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TAboutForm::btnOKClick);
     for (QLabel* link : {m_ui->labWebsite, m_ui->labMore, m_ui->Label8, m_ui->Label9, m_ui->Label10})
@@ -62,20 +59,6 @@ void TAboutForm::fitLabels()
     placeAfter(m_ui->labMore, m_ui->Label7);
 }
 
-void TAboutForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TAboutForm::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    if (!event->spontaneous())
-        FormClose();
-}
-
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
@@ -96,16 +79,6 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
     else if (label == m_ui->Label10)
         Label10Click();
     return true;
-}
-
-void TAboutForm::FormShow()
-{
-    m_mainWindow->setEnabled(false);
-}
-
-void TAboutForm::FormClose()
-{
-    m_mainWindow->setEnabled(true);
 }
 
 void TAboutForm::btnOKClick()

@@ -21,14 +21,10 @@ public:
     ~TAboutForm() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
-    void FormShow();
-    void FormClose();
     void btnOKClick();
     void labWebsiteClick();
     void labMoreClick();
@@ -39,6 +35,5 @@ private:
     void fitLabels();
 
     const AppContext& m_context;
-    QWidget* m_mainWindow;
     std::unique_ptr<Ui::TAboutForm> m_ui;
 };

@@ -5,6 +5,7 @@
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
+#include "prefs/preferences.h"
 #include "ui_mainform.h"
 
 #include <QCoreApplication>
@@ -64,16 +65,12 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate(const QString& appDir)
 {
-    m_context.AppDir = EnsureTrailingBackslash(appDir);
-    m_context.EncoderPath = m_context.AppDir + QStringLiteral("wmaspi.dll");
+    m_context = MakeAppContext(appDir);
+    m_preferences = std::make_unique<PreferenceStore>(m_context.PreferencesPath(), m_context.AppDir);
     m_sourceLoaded = false;
     m_ui->panProgress->resize(m_ui->panProgress->width(), kProgressPanelHeight);
 
-    {
-        const IniFile preferences(m_context.PreferencesPath());
-        m_context.VersionText =
-            preferences.ReadString(QStringLiteral("Main"), QStringLiteral("Version"), kDefaultVersionText);
-    }
+    m_context.VersionText = ReadVersionText(IniFile(m_context.PreferencesPath()), kDefaultVersionText);
 
     m_helpFile = m_context.AppDir + kHelpFileName;
     QCoreApplication::setApplicationName(m_context.ProgramName);
@@ -81,9 +78,6 @@ void TMainForm::FormCreate(const QString& appDir)
     const qsizetype blank = m_context.ProgramName.indexOf(QLatin1Char(' '));
     m_ui->labProgramName->setText(blank < 0 ? m_context.ProgramName : m_context.ProgramName.mid(blank + 1));
 
-    m_context.SupportedExts = {QStringLiteral(".avi"), QStringLiteral(".mpg"), QStringLiteral(".mpeg"),
-                               QStringLiteral(".mp4"), QStringLiteral(".wmv"), QStringLiteral(".mov"),
-                               QStringLiteral(".vob"), QStringLiteral(".asf")};
     m_openDialogFilter = BuildOpenDialogFilter(m_context.SupportedExts);
     FillProfileList();
 }

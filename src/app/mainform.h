@@ -22,6 +22,7 @@ class TCountDownForm;
 class QLabel;
 struct SplitJobEnd;
 struct MainWindowControls;
+class PreferenceStore;
 
 // The program's one window of work.
 class TMainForm final : public QWidget, private SplitJobHost
@@ -34,6 +35,8 @@ public:
     ~TMainForm() override;
 
     const AppContext& context() const { return m_context; }
+    // The preferences: those in force, which the Settings window edits, and their file.
+    PreferenceStore& preferences() const { return *m_preferences; }
     const QString& helpFile() const { return m_helpFile; }
     // The open dialog's filter in the "description|patterns|..." form.
     const QString& openDialogFilter() const { return m_openDialogFilter; }
@@ -152,6 +155,7 @@ private:
 
     std::unique_ptr<Ui::TMainForm> m_ui;
     AppContext m_context;
+    std::unique_ptr<PreferenceStore> m_preferences;
     QStringList m_arguments;
     QString m_helpFile;
     QString m_openDialogFilter;

@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
-#include "prefs/settingform.h"
+#include "prefs/preferences.h"
 #include "profiles/opsettingform.h"
 #include "profiles/profilepath.h"
 #include "split/piecereport.h"
@@ -144,7 +144,7 @@ void TMainForm::RunSplitJob(const QString& profilePath, const QString& switches)
     }
     EnterRunningState();
     SplitJobOptions options;
-    options.fastSeek = m_settingForm && m_settingForm->fastSeek();
+    options.fastSeek = m_settingForm && preferences().current().fastSeek;
     m_job->start(std::get<SplitPlan>(made), switches, options);
 }
 
@@ -256,13 +256,14 @@ void TMainForm::completeJob(const SplitJobEnd& end)
         ReturnToIdle();
         return;
     }
-    if (m_settingForm && m_countDownForm && (m_settingForm->turnOff() || m_settingForm->autoExit())) {
-        m_countDownForm->startCountdown(m_settingForm->turnOff() ? CountdownMode::PowerOff : CountdownMode::Exit);
+    const Preferences& inForce = preferences().current();
+    if (m_settingForm && m_countDownForm && (inForce.autoTurnOff || inForce.autoExit)) {
+        m_countDownForm->startCountdown(inForce.autoTurnOff ? CountdownMode::PowerOff : CountdownMode::Exit);
         return;
     }
     Dialogs::instance().inform(this, QStringLiteral("Completed"),
                                QStringLiteral("Splitting is completed successfully."));
-    if (m_settingForm && m_settingForm->openDir())
+    if (m_settingForm && inForce.autoOpenDir)
         Shell::instance().open(m_ui->edtOutputDir->text());
     ReturnToIdle();
 }
@@ -279,7 +280,7 @@ QString TMainForm::outputExt() const
 
 bool TMainForm::overwriteWithoutAsking() const
 {
-    return m_settingForm && m_settingForm->overwrite();
+    return m_settingForm && preferences().current().overwrite;
 }
 
 bool TMainForm::confirmOverwrite(const QString&)

@@ -5,7 +5,7 @@
 #include "app/sourceintake.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/inifile.h"
+#include "prefs/preferences.h"
 #include "preview/rangemarking.h"
 #include "preview/sourcefolder.h"
 #include "split/timecode.h"
@@ -74,11 +74,9 @@ void TMainForm::LoadSource(const QString& path)
 {
     m_ui->panbanner->hide();
     m_ui->edtSource->setText(path);
-    {
-        const IniFile preferences(m_context.PreferencesPath());
-        if (!preferences.ReadBool(QStringLiteral("Main"), QStringLiteral("Aptotic"), true))
-            m_ui->edtOutputDir->setText(SourceFolder(path));
-    }
+    // The file's value, not the one in force: a fixed folder only counts once the Settings are confirmed.
+    if (!preferences().read(PreferencesSection::Main).aptotic)
+        m_ui->edtOutputDir->setText(SourceFolder(path));
     m_sourceLoaded = true;
 
     if (!m_filterGraph->active())
@@ -107,7 +105,7 @@ void TMainForm::ShowDurationLabels()
 
 void TMainForm::sbtnOpenClick()
 {
-    const QString fileName = OpenDialog::Execute(this, m_openDialogFilter);
+    const QString fileName = ExecuteOpenDialog(this, m_openDialogFilter);
     if (!fileName.isEmpty())
         LoadSource(fileName);
 }

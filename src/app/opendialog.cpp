@@ -1,15 +1,8 @@
 #include "app/opendialog.h"
 
-#include <QDir>
-#include <QFileDialog>
+#include "platform/filedialogs.h"
 
 namespace {
-
-OpenDialog::Chooser& installedChooser()
-{
-    static OpenDialog::Chooser chooser;
-    return chooser;
-}
 
 // "*.avi" becomes "*.[aA][vV][iI]".
 QString AnyCasePattern(const QString& pattern)
@@ -32,26 +25,9 @@ QString AnyCasePattern(const QString& pattern)
 
 } // namespace
 
-QString OpenDialog::Execute(QWidget* owner, const QString& filter)
+QString ExecuteOpenDialog(QWidget* owner, const QString& filter)
 {
-    const QStringList nameFilters = FileDialogNameFilters(filter);
-    if (installedChooser())
-        return installedChooser()(owner, nameFilters);
-
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The descriptions already name their patterns; the case-blind ones stay out of sight.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(nameFilters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
-}
-
-void OpenDialog::setChooser(Chooser chooser)
-{
-    installedChooser() = std::move(chooser);
+    return FileDialogs::instance().openFile(owner, FileDialogNameFilters(filter)).value_or(QString());
 }
 
 QStringList FileDialogNameFilters(const QString& filter)

@@ -18,8 +18,8 @@ ProgramWindows::ProgramWindows(const QString& appDir, const QStringList& argumen
 {
     TMainForm* main = keep(m_mainForm, std::make_unique<TMainForm>(appDir, arguments));
     const AppContext& context = main->context();
-    TSettingForm* settings =
-        keep(m_settingForm, std::make_unique<TSettingForm>(context, main, main->preferenceControls()));
+    TSettingForm* settings = keep(
+        m_settingForm, std::make_unique<TSettingForm>(context, main->preferences(), main, main->preferenceControls()));
     main->attachSettingForm(settings);
     TCountDownForm* countDown = keep(m_countDownForm, std::make_unique<TCountDownForm>(context, main));
     main->setCountDownForm(countDown);

@@ -75,7 +75,7 @@ std::optional<int> SplitCommand::prepare()
         return kExitWritten;
     }
 
-    m_context = ToolContext(options.appDir.value_or(m_executableDir));
+    m_context = MakeAppContext(options.appDir.value_or(m_executableDir));
     const QString source = AbsolutePath(options.source);
     std::int64_t durationMs = 0;
     if (isFile(source)) {

@@ -1,14 +1,12 @@
 #include "cli/splitsettings.h"
 
 #include "cli/timeargument.h"
-#include "platform/inifile.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "prefs/preferences.h"
+#include "preview/sourcefolder.h"
 #include "profiles/profilepath.h"
 #include "split/timecode.h"
-
-#include <QDir>
 
 namespace {
 
@@ -17,34 +15,21 @@ QString wholeSourceEnd(std::int64_t durationMs)
     return QStringLiteral("0:0:") + FormatGeneral(static_cast<double>(durationMs) / 1000.0, LocaleDecimalSeparator());
 }
 
-QString folderOf(const QString& path)
-{
-    return EnsureTrailingBackslash(path.left(path.size() - FileNamePart(path).size()));
-}
-
 } // namespace
-
-AppContext ToolContext(const QString& appDir)
-{
-    AppContext context;
-    context.AppDir = EnsureTrailingBackslash(QDir::toNativeSeparators(AbsolutePath(appDir)));
-    context.EncoderPath = context.AppDir + QStringLiteral("wmaspi.dll");
-    return context;
-}
 
 QString DefaultProfileName(const AppContext& context)
 {
     const QStringList files = ListFilesWithExtension(context.ProfileDir(), QStringLiteral(".apf"));
     if (files.isEmpty())
         return {};
-    const std::int32_t saved = ReadProfileIndex(IniFile(context.PreferencesPath()));
+    const std::int32_t saved = PreferenceStore(context.PreferencesPath(), context.AppDir).savedProfileIndex();
     return NameWithoutExtension(files.value(saved, files.front()));
 }
 
 SplitSettings ResolveSplitSettings(const SplitOptions& options, const AppContext& context, std::int64_t durationMs)
 {
     const Preferences preferences =
-        ReadPreferences(IniFile(context.PreferencesPath()), PreferencesSection::Main, context.AppDir);
+        PreferenceStore(context.PreferencesPath(), context.AppDir).read(PreferencesSection::Main);
 
     SplitSettings settings;
     SplitInputs& inputs = settings.inputs;
@@ -58,7 +43,7 @@ SplitSettings ResolveSplitSettings(const SplitOptions& options, const AppContext
     if (options.outputDir)
         inputs.outputDir = AbsolutePath(*options.outputDir);
     else
-        inputs.outputDir = preferences.aptotic ? preferences.outputDir : folderOf(inputs.sourcePath);
+        inputs.outputDir = preferences.aptotic ? preferences.outputDir : SourceFolder(inputs.sourcePath);
     inputs.durationMs = durationMs;
 
     settings.choices = options.choices;

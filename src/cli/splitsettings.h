@@ -19,9 +19,6 @@ struct SplitSettings
     bool fastSeek = false;
 };
 
-// The program folder's context: AppDir with its trailing separator and the encoder in it.
-AppContext ToolContext(const QString& appDir);
-
 // The profile chosen in Preferences.ini when it names one of the listed profiles, else the first listed;
 // empty when there is none.
 QString DefaultProfileName(const AppContext& context);

@@ -4,8 +4,6 @@
 #include "platform/powercontrol.h"
 #include "ui_countdownform.h"
 
-#include <QHideEvent>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -22,7 +20,8 @@ TCountDownForm::TCountDownForm(const AppContext& /*context*/, QWidget* mainWindo
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("CountDownForm"));
     setFixedSize(size());
-    new OwnedWindow(this, mainWindow);
+    new OwnedWindow(
+        this, mainWindow, OwnedWindow::Owner::DisabledWhileShown, [this] { FormShow(); }, [this] { FormClose(); });
 
     m_tmrCountdown->setObjectName(QStringLiteral("tmrCountdown"));
     m_tmrCountdown->setInterval(kTickMilliseconds);
@@ -45,23 +44,8 @@ void TCountDownForm::setReturnToIdle(std::function<void()> returnToIdle)
     m_returnToIdle = std::move(returnToIdle);
 }
 
-void TCountDownForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TCountDownForm::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    if (!event->spontaneous())
-        FormClose();
-}
-
 void TCountDownForm::FormShow()
 {
-    m_mainWindow->setEnabled(false);
     m_countdown.restart();
     m_ui->labMessage->setText(m_countdown.message());
     m_tmrCountdown->start();
@@ -70,7 +54,6 @@ void TCountDownForm::FormShow()
 void TCountDownForm::FormClose()
 {
     m_tmrCountdown->stop();
-    m_mainWindow->setEnabled(true);
 }
 
 void TCountDownForm::tmrCountdownTimer()

@@ -37,10 +37,6 @@ public:
     // The close box and Escape act like Cancel.
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     void FormShow();
     void FormClose();

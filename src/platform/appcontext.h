@@ -21,3 +21,8 @@ struct AppContext
 private:
     QString separator() const { return AppDir.isEmpty() ? QStringLiteral("/") : AppDir.right(1); }
 };
+
+// The context of the program folder `appDir` (made absolute, with the platform's separators and a trailing
+// one): the encoder in it and the supported source extensions. The window and the command line both start
+// from it; VersionText keeps its default until the caller reads the preferences.
+AppContext MakeAppContext(const QString& appDir);

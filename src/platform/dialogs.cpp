@@ -48,17 +48,10 @@ public:
     }
 };
 
-Dialogs* g_installed = nullptr;
-
 } // namespace
 
-Dialogs& Dialogs::instance()
+Dialogs& Dialogs::platformInstance()
 {
     static MessageBoxDialogs messageBoxes;
-    return g_installed ? *g_installed : messageBoxes;
-}
-
-void Dialogs::install(Dialogs* dialogs)
-{
-    g_installed = dialogs;
+    return messageBoxes;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/service.h"
+
 #include <QString>
 
 class QWidget;
 
 // Every message box of the program goes through here, so tests can record and answer them.
-class Dialogs
+class Dialogs : public InstallableService<Dialogs>
 {
 public:
     virtual ~Dialogs() = default;
@@ -21,8 +23,6 @@ public:
     // An error box with a caption of its own.
     virtual void error(QWidget* owner, const QString& caption, const QString& text) = 0;
 
-    // The instance in force; the message-box one unless a test installed another.
-    static Dialogs& instance();
-    // Installs `dialogs` (not owned); nullptr puts the message-box one back.
-    static void install(Dialogs* dialogs);
+    // The message boxes.
+    static Dialogs& platformInstance();
 };

@@ -1,11 +1,10 @@
 #include "platform/inifile.h"
 
+#include "platform/atomicfile.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -234,19 +233,6 @@ QByteArray withValue(const QByteArray& content, const std::vector<IniLine>& line
     return result.insert(anchor->end, keyLine + eol);
 }
 
-// QSaveFile would replace a read-only file by renaming over it; a file without any write permission
-// is refused as the platform refuses it, whoever runs the program.
-bool writeRefused(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return false;
-    // The mode bits themselves: WriteUser says what the current user may do, and root may do anything.
-    constexpr QFileDevice::Permissions anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || !(info.permissions() & anyWrite);
-}
-
 } // namespace
 
 // The lines of the content, parsed once for all the reads that follow.
@@ -329,13 +315,7 @@ QStringList IniFile::ReadSections() const
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
     const QByteArray updated = withValue(m_content, parsed().lines, section, key, value);
-    if (writeRefused(m_path))
-        throw IniWriteError(m_path);
-    // Unbuffered: a buffered write that fails (a full disk) only shows in a flush whose error commit() does
-    // not examine, and the old file would be replaced by an empty one.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(updated) != updated.size() ||
-        !file.commit())
+    if (!WriteFileAtomically(m_path, updated))
         throw IniWriteError(m_path);
     m_content = updated;
     m_lines.reset();

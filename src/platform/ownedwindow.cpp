@@ -3,8 +3,12 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
-OwnedWindow::OwnedWindow(QWidget* window, QWidget* owner) : QObject(window), m_window(window), m_owner(owner)
+OwnedWindow::OwnedWindow(QWidget* window, QWidget* owner, Owner ownerWhileShown, std::function<void()> shown,
+                         std::function<void()> hidden)
+    : QObject(window), m_window(window), m_owner(owner), m_ownerWhileShown(ownerWhileShown), m_shown(std::move(shown)),
+      m_hidden(std::move(hidden))
 {
     // Only the main window's closing ends the program.
     window->setAttribute(Qt::WA_QuitOnClose, false);
@@ -13,10 +17,24 @@ OwnedWindow::OwnedWindow(QWidget* window, QWidget* owner) : QObject(window), m_w
 
 bool OwnedWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && m_owner && event->type() == QEvent::Show && !event->spontaneous()) {
-        if (QWindow* handle = m_window->windowHandle())
-            handle->setTransientParent(m_owner->windowHandle());
-        m_window->move(m_owner->frameGeometry().center() - m_window->rect().center());
+    if (watched != m_window || event->spontaneous())
+        return QObject::eventFilter(watched, event);
+    const bool disablesOwner = m_owner && m_ownerWhileShown == Owner::DisabledWhileShown;
+    if (event->type() == QEvent::Show) {
+        if (m_owner) {
+            if (QWindow* handle = m_window->windowHandle())
+                handle->setTransientParent(m_owner->windowHandle());
+            m_window->move(m_owner->frameGeometry().center() - m_window->rect().center());
+        }
+        if (disablesOwner)
+            m_owner->setEnabled(false);
+        if (m_shown)
+            m_shown();
+    } else if (event->type() == QEvent::Hide) {
+        if (m_hidden)
+            m_hidden();
+        if (disablesOwner)
+            m_owner->setEnabled(true);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,12 +2,15 @@
 
 #include <QObject>
 #include <Qt>
+#include <functional>
 
 class QWidget;
 
 // Keeps a secondary window over the main window. Such a window is a top-level window without a parent
 // widget, since disabling the main window (as most of them do while shown) would disable its child windows
-// too. Each time it is shown it gets the main window as its transient parent and is centred on it.
+// too. Each time it is shown it gets the main window as its transient parent and is centred on it; a window
+// that disables its owner does so while it is shown, however it is closed. Only shows and hides the program
+// asks for count, not those of minimising.
 class OwnedWindow final : public QObject
 {
     Q_OBJECT
@@ -18,8 +21,16 @@ public:
                                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                               Qt::MSWindowsFixedSizeDialogHint;
 
-    // Watches `window` for as long as it lives.
-    OwnedWindow(QWidget* window, QWidget* owner);
+    enum class Owner
+    {
+        StaysEnabled,
+        DisabledWhileShown,
+    };
+
+    // Watches `window` for as long as it lives. `shown` runs after the owner is disabled, `hidden` before it
+    // is enabled again.
+    OwnedWindow(QWidget* window, QWidget* owner, Owner ownerWhileShown, std::function<void()> shown = {},
+                std::function<void()> hidden = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,4 +38,7 @@ protected:
 private:
     QWidget* m_window;
     QWidget* m_owner;
+    Owner m_ownerWhileShown;
+    std::function<void()> m_shown;
+    std::function<void()> m_hidden;
 };

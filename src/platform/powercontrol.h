@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/service.h"
+
 // Asks the operating system to turn the computer off at the end of a job.
-class PowerControl
+class PowerControl : public InstallableService<PowerControl>
 {
 public:
     virtual ~PowerControl() = default;
@@ -9,10 +11,8 @@ public:
     // Starts the power-off. False when the request could not be made; the caller reports nothing either way.
     virtual bool powerOff() = 0;
 
-    // The instance in force; the system's own unless a test installed another.
-    static PowerControl& instance();
-    // Installs `powerControl` (not owned); nullptr puts the system's own back.
-    static void install(PowerControl* powerControl);
+    // The system's own, one implementation file per platform.
+    static PowerControl& platformInstance();
 };
 
 // The name of the environment variable that keeps the program from ever powering the computer off.

@@ -1,5 +1,4 @@
 #include "platform/powercontrol.h"
-#include "platform/systempowercontrol.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
@@ -65,7 +64,7 @@ public:
 
 } // namespace
 
-PowerControl& SystemPowerControl()
+PowerControl& PowerControl::platformInstance()
 {
     static LogindPowerControl logind;
     return logind;

@@ -1,5 +1,4 @@
 #include "platform/powercontrol.h"
-#include "platform/systempowercontrol.h"
 
 #include <windows.h>
 
@@ -36,7 +35,7 @@ public:
 
 } // namespace
 
-PowerControl& SystemPowerControl()
+PowerControl& PowerControl::platformInstance()
 {
     static WindowsPowerControl windows;
     return windows;

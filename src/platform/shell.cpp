@@ -12,8 +12,6 @@ public:
     void open(const QString& pathOrUrl) override { QDesktopServices::openUrl(DesktopUrlFor(pathOrUrl)); }
 };
 
-Shell* g_installed = nullptr;
-
 bool isWebScheme(const QString& scheme)
 {
     if (scheme.size() < 2)
@@ -36,13 +34,8 @@ QUrl DesktopUrlFor(const QString& pathOrUrl)
     return QUrl::fromLocalFile(QFileInfo(pathOrUrl).absoluteFilePath());
 }
 
-Shell& Shell::instance()
+Shell& Shell::platformInstance()
 {
     static DesktopShell desktop;
-    return g_installed ? *g_installed : desktop;
-}
-
-void Shell::install(Shell* shell)
-{
-    g_installed = shell;
+    return desktop;
 }

@@ -1,7 +1,7 @@
 #include "prefs/browseforfolder.h"
 
+#include "platform/filedialogs.h"
 #include "platform/paths.h"
-#include "prefs/folderdialog.h"
 
 #include <QFileInfo>
 
@@ -9,7 +9,7 @@ bool BrowseForFolder(QWidget* owner, const QString& title, const QString& root, 
 {
     if (!QFileInfo(folder).isDir())
         folder.clear();
-    const std::optional<QString> chosen = FolderDialog::instance().choose(owner, title, root, folder);
+    const std::optional<QString> chosen = FileDialogs::instance().chooseFolder(owner, title, root, folder);
     if (!chosen || chosen->isEmpty())
         return false;
     folder = *chosen;

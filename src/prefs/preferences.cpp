@@ -2,6 +2,8 @@
 
 #include "platform/inifile.h"
 
+#include <utility>
+
 namespace {
 
 const QString kPreview = QStringLiteral("Preview");
@@ -13,6 +15,7 @@ const QString kAutoExit = QStringLiteral("Auto Exit");
 const QString kAutoTurnOff = QStringLiteral("Auto Turn Off");
 const QString kFastSeek = QStringLiteral("Fast Seek");
 const QString kProfile = QStringLiteral("Profile");
+const QString kVersion = QStringLiteral("Version");
 
 QString SectionName(PreferencesSection section)
 {
@@ -54,4 +57,29 @@ void WritePreferences(IniFile& file, const Preferences& preferences, std::int32_
     file.WriteBool(name, kAutoTurnOff, preferences.autoTurnOff);
     file.WriteBool(name, kFastSeek, preferences.fastSeek);
     file.WriteInteger(name, kProfile, profileIndex);
+}
+
+QString ReadVersionText(const IniFile& file, const QString& fallback)
+{
+    return file.ReadString(SectionName(PreferencesSection::Main), kVersion, fallback);
+}
+
+PreferenceStore::PreferenceStore(QString path, QString appDir)
+    : m_path(std::move(path)), m_appDir(std::move(appDir)), m_current(read(PreferencesSection::Main))
+{}
+
+Preferences PreferenceStore::read(PreferencesSection section) const
+{
+    return ReadPreferences(IniFile(m_path), section, m_appDir);
+}
+
+std::int32_t PreferenceStore::savedProfileIndex() const
+{
+    return ReadProfileIndex(IniFile(m_path));
+}
+
+void PreferenceStore::save(const Preferences& preferences, std::int32_t profileIndex) const
+{
+    IniFile file(m_path);
+    WritePreferences(file, preferences, profileIndex);
 }

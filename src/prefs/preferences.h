@@ -34,3 +34,34 @@ std::int32_t ReadProfileIndex(const IniFile& file);
 // Writes every preference and the profile position to "Main", one key after the other. A refused write
 // throws IniWriteError and leaves the keys after it unwritten.
 void WritePreferences(IniFile& file, const Preferences& preferences, std::int32_t profileIndex);
+
+// The version text kept in "Main"; `fallback` when absent.
+QString ReadVersionText(const IniFile& file, const QString& fallback);
+
+// The program's preferences: the file they live in and the values in force. The Settings window edits the
+// values in force; the main window and the command line read them, and read the file where they need what
+// it holds now. Every read and write opens the file afresh, as each is one operation.
+class PreferenceStore final
+{
+public:
+    // `appDir` stands in for an absent output folder.
+    PreferenceStore(QString path, QString appDir);
+
+    const QString& path() const { return m_path; }
+
+    // The file's values: "Main", or the factory values of "Default".
+    Preferences read(PreferencesSection section) const;
+    // The saved position in the main window's profile list; 0 when absent.
+    std::int32_t savedProfileIndex() const;
+    // Writes `preferences` and the profile position to "Main"; throws IniWriteError.
+    void save(const Preferences& preferences, std::int32_t profileIndex) const;
+
+    // The values in force: "Main" as it was when the store was made, then whatever the Settings window shows.
+    const Preferences& current() const { return m_current; }
+    void setCurrent(const Preferences& preferences) { m_current = preferences; }
+
+private:
+    QString m_path;
+    QString m_appDir;
+    Preferences m_current;
+};

@@ -2,7 +2,6 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/inifile.h"
 #include "platform/ownedwindow.h"
 #include "prefs/browseforfolder.h"
 #include "prefs/preferences.h"
@@ -10,23 +9,26 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHideEvent>
 #include <QLineEdit>
-#include <QShowEvent>
 
-TSettingForm::TSettingForm(const AppContext& context, QWidget* mainWindow, const MainWindowControls& mainControls)
-    : QDialog(nullptr, OwnedWindow::kFlags), m_context(context), m_mainWindow(mainWindow), m_mainControls(mainControls),
-      m_ui(std::make_unique<Ui::TSettingForm>())
+TSettingForm::TSettingForm(const AppContext& context, PreferenceStore& preferences, QWidget* mainWindow,
+                           const MainWindowControls& mainControls)
+    : QDialog(nullptr, OwnedWindow::kFlags), m_context(context), m_preferences(preferences),
+      m_mainControls(mainControls), m_ui(std::make_unique<Ui::TSettingForm>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("SettingForm"));
     setFixedSize(size());
-    new OwnedWindow(this, mainWindow);
+    new OwnedWindow(this, mainWindow, OwnedWindow::Owner::DisabledWhileShown);
 
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TSettingForm::btnOKClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TSettingForm::btnCancelClick);
     connect(m_ui->btnDefault, &QPushButton::clicked, this, &TSettingForm::btnDefaultClick);
     connect(m_ui->bbtnBrowse, &QPushButton::clicked, this, &TSettingForm::bbtnBrowseClick);
+    for (QCheckBox* box : {m_ui->chkPreview, m_ui->chkOverwrite, m_ui->chkoutputdir, m_ui->chkOpenDir, m_ui->chkExit,
+                           m_ui->chkTurnoff, m_ui->chkFastSeek})
+        connect(box, &QCheckBox::toggled, this, &TSettingForm::controlsChanged);
+    connect(m_ui->edtOutputDir, &QLineEdit::textChanged, this, &TSettingForm::controlsChanged);
 
     FormCreate();
 }
@@ -35,42 +37,39 @@ TSettingForm::~TSettingForm() = default;
 
 bool TSettingForm::overwrite() const
 {
-    return m_ui->chkOverwrite->isChecked();
+    return m_preferences.current().overwrite;
 }
 
 bool TSettingForm::openDir() const
 {
-    return m_ui->chkOpenDir->isChecked();
+    return m_preferences.current().autoOpenDir;
 }
 
 bool TSettingForm::autoExit() const
 {
-    return m_ui->chkExit->isChecked();
+    return m_preferences.current().autoExit;
 }
 
 bool TSettingForm::turnOff() const
 {
-    return m_ui->chkTurnoff->isChecked();
+    return m_preferences.current().autoTurnOff;
 }
 
 bool TSettingForm::fastSeek() const
 {
-    return m_ui->chkFastSeek->isChecked();
+    return m_preferences.current().fastSeek;
 }
 
 void TSettingForm::LoadPreferences(bool FromDefaults)
 {
-    const IniFile file(m_context.PreferencesPath());
-    showPreferences(
-        ReadPreferences(file, FromDefaults ? PreferencesSection::Default : PreferencesSection::Main, m_context.AppDir));
+    showPreferences(m_preferences.read(FromDefaults ? PreferencesSection::Default : PreferencesSection::Main));
     // A plain selection: the profile itself is loaded only when the user picks one.
-    m_mainControls.cmbProfile->setCurrentIndex(ReadProfileIndex(file));
+    m_mainControls.cmbProfile->setCurrentIndex(m_preferences.savedProfileIndex());
 }
 
 void TSettingForm::SavePreferences()
 {
-    IniFile file(m_context.PreferencesPath());
-    WritePreferences(file, shownPreferences(), m_mainControls.cmbProfile->currentIndex());
+    m_preferences.save(shownPreferences(), m_mainControls.cmbProfile->currentIndex());
 }
 
 bool TSettingForm::TrySavePreferences(QWidget* owner)
@@ -84,35 +83,11 @@ bool TSettingForm::TrySavePreferences(QWidget* owner)
     }
 }
 
-void TSettingForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TSettingForm::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    if (!event->spontaneous())
-        FormClose();
-}
-
 void TSettingForm::FormCreate()
 {
     LoadPreferences(false);
     if (m_ui->chkoutputdir->isChecked())
         m_mainControls.edtOutputDir->setText(m_ui->edtOutputDir->text());
-}
-
-void TSettingForm::FormShow()
-{
-    m_mainWindow->setEnabled(false);
-}
-
-void TSettingForm::FormClose()
-{
-    m_mainWindow->setEnabled(true);
 }
 
 void TSettingForm::btnOKClick()
@@ -156,6 +131,11 @@ Preferences TSettingForm::shownPreferences() const
     return shown;
 }
 
+void TSettingForm::controlsChanged()
+{
+    m_preferences.setCurrent(shownPreferences());
+}
+
 void TSettingForm::showPreferences(const Preferences& preferences)
 {
     m_ui->chkPreview->setChecked(preferences.preview);
@@ -166,4 +146,5 @@ void TSettingForm::showPreferences(const Preferences& preferences)
     m_ui->chkExit->setChecked(preferences.autoExit);
     m_ui->chkTurnoff->setChecked(preferences.autoTurnOff);
     m_ui->chkFastSeek->setChecked(preferences.fastSeek);
+    controlsChanged();
 }

@@ -10,15 +10,17 @@ namespace Ui {
 class TSettingForm;
 }
 struct Preferences;
+class PreferenceStore;
 
-// The Settings window. Its check boxes are the preferences in force: other windows read them through the
-// accessors below when they need them, and Preferences.ini follows them on OK and when the main window closes.
+// The Settings window. It edits the preferences in force: whatever its controls show is in force at once,
+// and Preferences.ini follows them on OK and when the main window closes.
 class TSettingForm final : public QDialog
 {
     Q_OBJECT
 
 public:
-    TSettingForm(const AppContext& context, QWidget* mainWindow, const MainWindowControls& mainControls);
+    TSettingForm(const AppContext& context, PreferenceStore& preferences, QWidget* mainWindow,
+                 const MainWindowControls& mainControls);
     ~TSettingForm() override;
 
     bool overwrite() const; // overwrite output files that exist without asking
@@ -34,24 +36,20 @@ public:
     // SavePreferences, a refused write shown in an error box owned by `owner`. False when the save failed.
     bool TrySavePreferences(QWidget* owner);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     void FormCreate();
-    void FormShow();
-    void FormClose();
     void btnOKClick();
     void btnCancelClick();
     void btnDefaultClick();
     void bbtnBrowseClick();
 
     Preferences shownPreferences() const;
+    // Puts what the controls show in force.
+    void controlsChanged();
     void showPreferences(const Preferences& preferences);
 
     const AppContext& m_context;
-    QWidget* m_mainWindow;
+    PreferenceStore& m_preferences;
     MainWindowControls m_mainControls;
     std::unique_ptr<Ui::TSettingForm> m_ui;
 };

@@ -39,7 +39,7 @@ TopSettingForm::TopSettingForm(const AppContext& context, QWidget* mainWindow, c
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("opSettingForm"));
     setFixedSize(size());
-    new OwnedWindow(this, mainWindow);
+    new OwnedWindow(this, mainWindow, OwnedWindow::Owner::StaysEnabled);
 
     m_ui->cmbProfile->addItems(profileNames);
     m_ui->cmbProfile->setCurrentIndex(-1);

@@ -1,5 +1,6 @@
 #include "profiles/profilemodel.h"
 
+#include "platform/atomicfile.h"
 #include "profiles/commalist.h"
 #include "profiles/listindexerror.h"
 #include "profiles/profilefile.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -25,21 +25,11 @@ void deleteAllRows(ValueListRows& rows)
         rows.DeleteRow(row);
 }
 
-// Replaces the target as the platform's file copy does; false when the copy could not be made. A target
-// without write permission is refused, as the platform refuses it.
+// Replaces the target as the platform's file copy does; false when the copy could not be made.
 bool copyFile(const QString& source, const QString& target)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = in.readAll();
-    const QFileInfo targetInfo(target);
-    if (targetInfo.exists() && (!targetInfo.isFile() || !targetInfo.isWritable()))
-        return false;
-    // Unbuffered, as IniFile writes: a failed write must stop the commit.
-    QSaveFile out(target);
-    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(content) == content.size() &&
-           out.commit();
+    return in.open(QIODevice::ReadOnly) && WriteFileAtomically(target, in.readAll());
 }
 
 } // namespace

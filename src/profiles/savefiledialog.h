@@ -6,7 +6,7 @@
 class QWidget;
 
 // The save-file dialog: a filter, a default extension added to a name typed without one, no starting
-// folder. Tests answer it with SetNextFileName, so no dialog shows.
+// folder.
 class SaveFileDialog final
 {
 public:
@@ -18,9 +18,6 @@ public:
 
     // The chosen path; none when the user cancels.
     std::optional<QString> Execute(QWidget* owner) const;
-
-    // The next Execute answers `fileName` (none: cancel) without showing a dialog.
-    static void SetNextFileName(std::optional<QString> fileName);
 
 private:
     QString m_filter;

@@ -7,35 +7,20 @@
 #include "profiles/videosize.h"
 #include "ui_sizeform.h"
 
-#include <QShowEvent>
-
 TSizeForm::TSizeForm(const AppContext& context, QWidget* mainWindow, ValueListRows& videoRows)
-    : QDialog(nullptr, OwnedWindow::kFlags), m_context(context), m_mainWindow(mainWindow), m_videoRows(videoRows),
+    : QDialog(nullptr, OwnedWindow::kFlags), m_context(context), m_videoRows(videoRows),
       m_ui(std::make_unique<Ui::TSizeForm>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("SizeForm"));
     setFixedSize(size());
-    new OwnedWindow(this, mainWindow);
+    new OwnedWindow(this, mainWindow, OwnedWindow::Owner::DisabledWhileShown);
 
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TSizeForm::btnOKClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TSizeForm::btnCancelClick);
 }
 
 TSizeForm::~TSizeForm() = default;
-
-void TSizeForm::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
-}
-
-void TSizeForm::FormShow()
-{
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(false);
-}
 
 void TSizeForm::btnOKClick()
 {
@@ -72,6 +57,4 @@ void TSizeForm::FormClose()
 {
     if (m_videoRows.ValueOf(kVideoSizeRow) == kCustomSize)
         m_videoRows.SetValueOf(kVideoSizeRow, kOriginalSize);
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
 }

@@ -25,17 +25,12 @@ public:
     // Every way of closing (OK, Cancel, Escape, the close box) ends here.
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
     void btnOKClick();
     void btnCancelClick();
     void FormClose();
 
     const AppContext& m_context;
-    QWidget* m_mainWindow;
     ValueListRows& m_videoRows;
     std::unique_ptr<Ui::TSizeForm> m_ui;
 };

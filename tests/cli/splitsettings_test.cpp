@@ -15,7 +15,7 @@ protected:
         program.writeFile("Profiles/b.apf", "[Main]\n");
         program.writeFile("Profiles/A.apf", "[Main]\n");
         program.writeFile("Profiles/notes.txt", "");
-        context = ToolContext(program.appDir());
+        context = MakeAppContext(program.appDir());
     }
 
     SplitSettings resolve(const SplitOptions& options, std::int64_t durationMs = 12345) const
@@ -87,7 +87,7 @@ TEST_F(SplitSettingsTest, TheSavedProfilePositionChoosesTheProfileWhenItNamesOne
     }
 
     const TempProgramDir empty;
-    EXPECT_EQ(DefaultProfileName(ToolContext(empty.appDir())), ""); // the job refuses the missing profile
+    EXPECT_EQ(DefaultProfileName(MakeAppContext(empty.appDir())), ""); // the job refuses the missing profile
 }
 
 TEST_F(SplitSettingsTest, ChoosesTheOutputFolderAsTheWindowWould)
@@ -127,12 +127,12 @@ TEST_F(SplitSettingsTest, TheSeekModeIsThePreferenceUnlessTheCommandLineNamesOne
     }
 }
 
-TEST(ToolContext, PutsTheEncoderInTheProgramFolder)
+TEST(MakeAppContext, PutsTheEncoderInTheProgramFolder)
 {
-    const AppContext context = ToolContext("/opt/brindlecut");
+    const AppContext context = MakeAppContext("/opt/brindlecut");
     EXPECT_EQ(context.AppDir, "/opt/brindlecut/");
     EXPECT_EQ(context.EncoderPath, "/opt/brindlecut/wmaspi.dll");
     EXPECT_EQ(context.ProfileDir(), "/opt/brindlecut/Profiles/");
-    EXPECT_EQ(ToolContext("/opt/brindlecut/").AppDir, "/opt/brindlecut/");
-    EXPECT_EQ(ToolContext("rel").AppDir, QDir::current().absoluteFilePath("rel") + "/");
+    EXPECT_EQ(MakeAppContext("/opt/brindlecut/").AppDir, "/opt/brindlecut/");
+    EXPECT_EQ(MakeAppContext("rel").AppDir, QDir::current().absoluteFilePath("rel") + "/");
 }

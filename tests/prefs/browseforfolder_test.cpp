@@ -1,5 +1,5 @@
-#include "fakefolderdialog.h"
 #include "prefs/browseforfolder.h"
+#include "support/fakefiledialogs.h"
 #include "support/tempprogramdir.h"
 
 #include <QWidget>
@@ -28,7 +28,7 @@ TEST(BrowseForFolder, DropsAMissingInitialFolderAndReportsOnlyAChoice)
     };
     QWidget owner;
     for (const auto& c : cases) {
-        FakeFolderDialog dialog;
+        FakeFileDialogs dialog;
         dialog.answers.push_back(c.answer);
         QString folder = c.entry;
         EXPECT_EQ(BrowseForFolder(&owner, "Title", "/root", folder), c.result) << c.entry.toStdString();
@@ -54,7 +54,7 @@ TEST(BrowseForFolder, OutputFolderEndsWithTheSeparatorAndCancelGivesNothing)
     };
     QWidget owner;
     for (const auto& c : cases) {
-        FakeFolderDialog dialog;
+        FakeFileDialogs dialog;
         dialog.answers.push_back(c.answer);
         EXPECT_EQ(ChooseOutputFolder(&owner), c.folder);
         ASSERT_EQ(dialog.requests.size(), 1u);

@@ -1,8 +1,8 @@
 #include "app/mainform.h"
 #include "app/programwindows.h"
-#include "fakefolderdialog.h"
 #include "prefs/settingform.h"
 #include "support/fakedialogs.h"
+#include "support/fakefiledialogs.h"
 #include "support/tempprogramdir.h"
 
 #include <QCheckBox>
@@ -36,7 +36,7 @@ protected:
 
     TempProgramDir program;
     FakeDialogs dialogs;
-    FakeFolderDialog folders;
+    FakeFileDialogs folders;
 };
 
 TEST_F(MainFormPreferencesTest, StartsWithoutAFileAndSavesTheControlsInForceOnClose)

@@ -1,8 +1,9 @@
 #include "app/skin.h"
-#include "fakefolderdialog.h"
 #include "platform/paths.h"
+#include "prefs/preferences.h"
 #include "prefs/settingform.h"
 #include "support/fakedialogs.h"
+#include "support/fakefiledialogs.h"
 #include "support/tempprogramdir.h"
 
 #include <QApplication>
@@ -38,7 +39,9 @@ protected:
 
     std::unique_ptr<TSettingForm> create()
     {
-        return std::make_unique<TSettingForm>(context, &mainWindow, MainWindowControls{profiles, outputDir, preview});
+        store = std::make_unique<PreferenceStore>(context.PreferencesPath(), context.AppDir);
+        return std::make_unique<TSettingForm>(context, *store, &mainWindow,
+                                              MainWindowControls{profiles, outputDir, preview});
     }
 
     QByteArray file() const
@@ -56,8 +59,9 @@ protected:
 
     TempProgramDir program;
     FakeDialogs dialogs;
-    FakeFolderDialog folders;
+    FakeFileDialogs folders;
     AppContext context;
+    std::unique_ptr<PreferenceStore> store;
     QWidget mainWindow;
     QComboBox* profiles = new QComboBox(&mainWindow);
     QLineEdit* outputDir = new QLineEdit(&mainWindow);

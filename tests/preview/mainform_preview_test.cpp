@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "split/timecode.h"
 #include "support/fakedialogs.h"
+#include "support/fakefiledialogs.h"
 #include "support/fakeshell.h"
 #include "support/tempprogramdir.h"
 #include "support/testmedia.h"
@@ -429,23 +430,16 @@ TEST_F(MainFormPreviewTest, DroppedFilesLoadTheFirstWholeUnlessAJobRuns)
 
 TEST_F(MainFormPreviewTest, OpenVideoLoadsTheChosenNameWithoutCheckingIt)
 {
-    struct ChooserGuard
-    {
-        ~ChooserGuard() { OpenDialog::setChooser({}); }
-    } guard;
-    QWidget* owner = nullptr;
-    QStringList filters;
+    FakeFileDialogs files;
     QString answer = program.path("no such file.xyz");
-    OpenDialog::setChooser([&](QWidget* dialogOwner, const QStringList& nameFilters) {
-        owner = dialogOwner;
-        filters = nameFilters;
-        return answer;
-    });
+    files.answers = {answer, std::nullopt};
 
     Window window(program.appDir(), {});
     window.click("sbtnOpen");
-    EXPECT_EQ(owner, &window.form);
-    EXPECT_EQ(filters, FileDialogNameFilters(window.form.openDialogFilter()));
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].kind, FakeFileDialogs::Kind::Open);
+    EXPECT_EQ(files.requests[0].owner, &window.form);
+    EXPECT_EQ(files.requests[0].nameFilters, FileDialogNameFilters(window.form.openDialogFilter()));
     EXPECT_EQ(window.edit("edtSource")->text(), answer);
     EXPECT_TRUE(window.form.sourceLoaded());
     EXPECT_TRUE(window.get<QWidget>("panbanner")->isHidden());

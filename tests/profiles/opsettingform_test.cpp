@@ -2,6 +2,7 @@
 #include "qtprinters.h"
 #include "sampleprofiles.h"
 #include "support/fakedialogs.h"
+#include "support/fakefiledialogs.h"
 #include "support/tempprogramdir.h"
 #include "widgets/valuelisteditor.h"
 
@@ -211,13 +212,16 @@ TEST_F(OpSettingFormTest, SaveAsWritesTheChoicesIntoACopy)
     form->model().ChooseShownText(ProfileGrid::Video, "Video Codec", "Codec A");
     form->model().ChooseShownText(ProfileGrid::Video, "Video Size", "640x480");
 
-    SaveFileDialog::SetNextFileName(std::nullopt);
+    FakeFileDialogs files;
+    files.answers = {std::nullopt, program.path("Profiles/Mine")};
     child<QPushButton>("btnSaveAs")->click();
     EXPECT_FALSE(QFile::exists(path("Mine")));
 
     program.writeFile("Profiles/Mine.apf", "to be replaced");
-    SaveFileDialog::SetNextFileName(program.path("Profiles/Mine"));
     child<QPushButton>("btnSaveAs")->click();
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[1].kind, FakeFileDialogs::Kind::Save);
+    EXPECT_EQ(files.requests[1].defaultExtension, ".apf");
     const QByteArray copy = readFile(path("Mine"));
     EXPECT_TRUE(copy.startsWith("[Main]\r\nType=avi\r\n"));
     EXPECT_TRUE(copy.contains("Value=ca,cb,\r\nIndex=0\r\n"));

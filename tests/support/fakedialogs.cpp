@@ -2,16 +2,6 @@
 
 #include <QApplication>
 
-FakeDialogs::FakeDialogs()
-{
-    Dialogs::install(this);
-}
-
-FakeDialogs::~FakeDialogs()
-{
-    Dialogs::install(nullptr);
-}
-
 void FakeDialogs::inform(QWidget* owner, const QString& caption, const QString& text)
 {
     boxes.push_back({Kind::Inform, owner, caption, text});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "support/installedfake.h"
 
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,7 @@
 
 // Records every box and answers questions from a queue (No when the queue is empty).
 // Installs itself for its lifetime.
-class FakeDialogs final : public Dialogs
+class FakeDialogs final : public InstalledFake<Dialogs>
 {
 public:
     enum class Kind
@@ -27,9 +28,6 @@ public:
         QString caption;
         QString text;
     };
-
-    FakeDialogs();
-    ~FakeDialogs() override;
 
     void inform(QWidget* owner, const QString& caption, const QString& text) override;
     bool ask(QWidget* owner, const QString& caption, const QString& text) override;

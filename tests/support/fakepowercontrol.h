@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/powercontrol.h"
+#include "support/installedfake.h"
 
 // Records power-off requests and answers them with `succeeds`. Installs itself for its lifetime.
-class FakePowerControl final : public PowerControl
+class FakePowerControl final : public InstalledFake<PowerControl>
 {
 public:
-    FakePowerControl() { PowerControl::install(this); }
-    ~FakePowerControl() override { PowerControl::install(nullptr); }
     bool powerOff() override
     {
         ++requests;

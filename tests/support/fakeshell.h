@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/shell.h"
+#include "support/installedfake.h"
 
 #include <QStringList>
 
 // Records what the program asked the desktop to open. Installs itself for its lifetime.
-class FakeShell final : public Shell
+class FakeShell final : public InstalledFake<Shell>
 {
 public:
-    FakeShell() { Shell::install(this); }
-    ~FakeShell() override { Shell::install(nullptr); }
     void open(const QString& pathOrUrl) override { opened.append(pathOrUrl); }
 
     QStringList opened;

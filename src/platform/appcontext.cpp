@@ -1,0 +1,16 @@
+#include "platform/appcontext.h"
+
+#include "platform/paths.h"
+
+#include <QDir>
+
+AppContext MakeAppContext(const QString& appDir)
+{
+    AppContext context;
+    context.AppDir = EnsureTrailingBackslash(QDir::toNativeSeparators(AbsolutePath(appDir)));
+    context.EncoderPath = context.AppDir + QStringLiteral("wmaspi.dll");
+    context.SupportedExts = {QStringLiteral(".avi"), QStringLiteral(".mpg"), QStringLiteral(".mpeg"),
+                             QStringLiteral(".mp4"), QStringLiteral(".wmv"), QStringLiteral(".mov"),
+                             QStringLiteral(".vob"), QStringLiteral(".asf")};
+    return context;
+}
