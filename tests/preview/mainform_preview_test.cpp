@@ -1,8 +1,10 @@
 #include "app/mainform.h"
 #include "app/opendialog.h"
 #include "platform/numbers.h"
+#include "preview/mediagraph.h"
 #include "split/timecode.h"
 #include "support/fakedialogs.h"
+#include "support/fakemedia.h"
 #include "support/fakeshell.h"
 #include "support/tempprogramdir.h"
 #include "support/testmedia.h"
@@ -29,7 +31,9 @@ constexpr int kMediaTimeout = 20000;
 class Window
 {
 public:
-    Window(const QString& appDir, const QStringList& arguments) : form(appDir, arguments) {}
+    Window(const QString& appDir, const QStringList& arguments, const PreviewMediaFactory& media)
+        : form(appDir, arguments, media)
+    {}
 
     template <typename Control> Control* get(const char* name)
     {
@@ -99,6 +103,7 @@ public:
     TMainForm form;
 };
 
+// The window over fake media, or over the real media graph where the test is about playing itself.
 class MainFormPreviewTest : public ::testing::Test
 {
 protected:
@@ -110,14 +115,23 @@ protected:
         return program.path(relative);
     }
 
+    // A file that the fake media reads as 125.7 s long.
+    QString longClip()
+    {
+        const QString path = dummyFile("media/long.mp4");
+        media.lengths.insert(path, 125700);
+        return path;
+    }
+
     TempProgramDir program;
     FakeDialogs dialogs;
     FakeShell shell;
+    FakeMediaFactory media;
 };
 
 TEST_F(MainFormPreviewTest, PreviewAndRangeControlsDoNothingBeforeTheFirstSource)
 {
-    Window window(program.appDir(), {});
+    Window window(program.appDir(), {}, media.factory());
     EXPECT_FALSE(window.get<QWidget>("panbanner")->isHidden());
     EXPECT_FALSE(window.form.sourceLoaded());
     EXPECT_TRUE(window.form.acceptDrops());
@@ -152,7 +166,7 @@ TEST_F(MainFormPreviewTest, PreviewAndRangeControlsDoNothingBeforeTheFirstSource
 
 TEST_F(MainFormPreviewTest, LoadsTheSourceAndFillsInItsLengthWhenTheMediaTellsIt)
 {
-    Window window(program.appDir(), {LongTestVideo()});
+    Window window(program.appDir(), {LongTestVideo()}, &MediaGraph::create);
     EXPECT_TRUE(window.get<QWidget>("panbanner")->isHidden());
     EXPECT_TRUE(window.form.sourceLoaded());
     EXPECT_EQ(window.edit("edtSource")->text(), LongTestVideo());
@@ -178,7 +192,7 @@ TEST_F(MainFormPreviewTest, LoadsTheSourceAndFillsInItsLengthWhenTheMediaTellsIt
 
 TEST_F(MainFormPreviewTest, PlayPauseAndStopDriveTheMediaAndTheBarsTick)
 {
-    Window window(program.appDir(), {ShortTestVideo()});
+    Window window(program.appDir(), {ShortTestVideo()}, &MediaGraph::create);
     ASSERT_TRUE(window.waitForLength("00:00:20"));
     window.click("sbtnPausePreview");
     EXPECT_FALSE(window.bar()->timerEnabled());
@@ -207,7 +221,7 @@ TEST_F(MainFormPreviewTest, AptoticFromThePreferencesFileDecidesWhetherTheOutput
         QFile::remove(program.path("Preferences.ini"));
         if (c.preferences)
             program.writeFile("Preferences.ini", c.preferences);
-        Window window(program.appDir(), {source});
+        Window window(program.appDir(), {source}, media.factory());
         EXPECT_EQ(window.edit("edtSource")->text(), source);
         EXPECT_EQ(window.edit("edtOutputDir")->text(), c.outputDir);
     }
@@ -215,7 +229,7 @@ TEST_F(MainFormPreviewTest, AptoticFromThePreferencesFileDecidesWhetherTheOutput
 
 TEST_F(MainFormPreviewTest, MarkerButtonsPlaceTheMarkersUnderTheBar)
 {
-    Window window(program.appDir(), {LongTestVideo()});
+    Window window(program.appDir(), {longClip()}, media.factory());
     ASSERT_TRUE(window.waitForLength("00:02:05"));
     window.click("sbtnPausePreview");
     DSTrackBar* bar = window.bar();
@@ -264,7 +278,7 @@ TEST_F(MainFormPreviewTest, MarkerButtonsPlaceTheMarkersUnderTheBar)
 TEST_F(MainFormPreviewTest, TypedTimesAreTakenOnEnterAndOnLeavingTheField)
 {
     OverrideLocaleDecimalSeparator(QLatin1Char('.'));
-    Window window(program.appDir(), {LongTestVideo()});
+    Window window(program.appDir(), {longClip()}, media.factory());
     ASSERT_TRUE(window.activate());
     ASSERT_TRUE(window.waitForLength("00:02:05"));
     window.click("sbtnPausePreview");
@@ -314,7 +328,8 @@ TEST_F(MainFormPreviewTest, TypedTimesAreTakenOnEnterAndOnLeavingTheField)
 
 TEST_F(MainFormPreviewTest, ASecondSourceReplacesTheFirstAndResetsTheRange)
 {
-    Window window(program.appDir(), {LongTestVideo()});
+    media.lengths.insert(ShortTestVideo(), 20000);
+    Window window(program.appDir(), {longClip()}, media.factory());
     ASSERT_TRUE(window.waitForLength("00:02:05"));
     window.typeAndEnter("edtStart", "0:0:10");
     window.typeAndEnter("edtEnd", "0:1:10");
@@ -369,7 +384,7 @@ TEST_F(MainFormPreviewTest, CommandLineTakesASupportedFileOrTheFirstLineOfAListF
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         dialogs.boxes.clear();
-        Window window(program.appDir(), c.arguments);
+        Window window(program.appDir(), c.arguments, media.factory());
         EXPECT_EQ(window.edit("edtSource")->text(), c.loaded);
         EXPECT_EQ(window.form.sourceLoaded(), !c.loaded.isEmpty());
         EXPECT_EQ(window.get<QWidget>("panbanner")->isHidden(), !c.loaded.isEmpty());
@@ -388,7 +403,7 @@ TEST_F(MainFormPreviewTest, RelativeCommandLinePathIsTakenFromTheCurrentFolder)
     program.writeFile("Preferences.ini", "[Main]\r\nAptotic=0\r\n");
     const QString previous = QDir::currentPath();
     QDir::setCurrent(program.path("in"));
-    Window window(program.appDir(), {"Clip.mp4"});
+    Window window(program.appDir(), {"Clip.mp4"}, media.factory());
     QDir::setCurrent(previous);
     EXPECT_EQ(window.edit("edtSource")->text(), clip);
     EXPECT_EQ(window.edit("edtOutputDir")->text(), program.path("in") + "/");
@@ -405,7 +420,7 @@ TEST_F(MainFormPreviewTest, DroppedFilesLoadTheFirstWholeUnlessAJobRuns)
     const QString deep = dummyFile("drop/" + longName + "/" + longName + "/Deep.mpg");
     ASSERT_GT(deep.size(), 253);
 
-    Window window(program.appDir(), {});
+    Window window(program.appDir(), {}, media.factory());
     EXPECT_TRUE(window.drop({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(third)}));
     EXPECT_EQ(window.edit("edtSource")->text(), first);
 
@@ -442,7 +457,7 @@ TEST_F(MainFormPreviewTest, OpenVideoLoadsTheChosenNameWithoutCheckingIt)
         return answer;
     });
 
-    Window window(program.appDir(), {});
+    Window window(program.appDir(), {}, media.factory());
     window.click("sbtnOpen");
     EXPECT_EQ(owner, &window.form);
     EXPECT_EQ(filters, FileDialogNameFilters(window.form.openDialogFilter()));
