@@ -153,6 +153,26 @@ TEST_F(JobTest, EqualSectionsRunInTheRunningLookAndEndWithTheSuccessMessage)
     expectIdleLook();
 }
 
+TEST_F(JobTest, AStartPastTheMediasLengthIsRefused)
+{
+    edit("edtStart")->setText("00:00:21");
+    edit("edtEnd")->setText("00:00:30");
+    pressStart();
+    ASSERT_EQ(captions(), std::vector<QString>({"Invalid Start Time"}));
+    EXPECT_EQ(encoder.runs(), 0);
+    EXPECT_TRUE(media.media().playing());
+}
+
+TEST_F(JobTest, StartingAJobStopsThePreview)
+{
+    ASSERT_TRUE(media.media().playing());
+    pressStart();
+    EXPECT_FALSE(media.media().playing());
+    EXPECT_EQ(media.media().calls.last(), "stop");
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(encoder.runs(), 1);
+}
+
 TEST_F(JobTest, FastSeekPreferencePutsTheSeekBeforeTheInput)
 {
     setting("chkFastSeek")->setChecked(true);

@@ -203,6 +203,20 @@ TEST_F(MainFormPreviewTest, PlayPauseAndStopDriveTheMediaAndTheBarsTick)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.form.filterGraph().currentPosition() == 0; }, kMediaTimeout));
 }
 
+TEST_F(MainFormPreviewTest, EachSourceIsRenderedPlayedAndShownInTheOneMedia)
+{
+    const QString first = longClip();
+    const QString second = dummyFile("media/second.avi");
+    Window window(program.appDir(), {first}, media.factory());
+    EXPECT_EQ(media.media().calls, QStringList({"activate", "clear", "renderFile", "play", "showVideo"}));
+    ASSERT_TRUE(window.drop({QUrl::fromLocalFile(second)}));
+    EXPECT_EQ(media.media().rendered, QStringList({first, second}));
+    EXPECT_EQ(media.media().calls.count("activate"), 1);
+    EXPECT_EQ(media.media().calls.mid(5), QStringList({"clear", "renderFile", "play", "showVideo"}));
+    EXPECT_TRUE(media.media().playing());
+    EXPECT_TRUE(media.media().videoShown());
+}
+
 TEST_F(MainFormPreviewTest, AptoticFromThePreferencesFileDecidesWhetherTheOutputFolderFollows)
 {
     const QString source = dummyFile("Video/Trip.wmv");
