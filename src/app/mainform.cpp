@@ -31,7 +31,8 @@ const char* const kPictureNames[] = {"start_normal",  "start_hover",  "start_pre
 
 } // namespace
 
-TMainForm::TMainForm(const QString& appDir, const QStringList& arguments, QWidget* parent)
+TMainForm::TMainForm(const QString& appDir, const QStringList& arguments, const PreviewMediaFactory& media,
+                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_ui(std::make_unique<Ui::TMainForm>()), m_arguments(arguments)
@@ -53,7 +54,7 @@ TMainForm::TMainForm(const QString& appDir, const QStringList& arguments, QWidge
     connect(m_ui->sbtnHelp, &QToolButton::clicked, this, &TMainForm::sbtnHelpClick);
     connect(m_ui->sbtnAbout, &QToolButton::clicked, this, &TMainForm::sbtnAboutClick);
     ConnectPreferences();
-    ConnectPreview();
+    ConnectPreview(media);
 
     FormCreate(appDir);
     // The job reads the encoder's path from the context that FormCreate sets.

@@ -30,8 +30,10 @@ class TMainForm final : public QWidget, private SplitJobHost
     Q_OBJECT
 
 public:
-    // `appDir` is the program's folder; `arguments` are the command-line arguments after the program name.
-    TMainForm(const QString& appDir, const QStringList& arguments, QWidget* parent = nullptr);
+    // `appDir` is the program's folder; `arguments` are the command-line arguments after the program name;
+    // `media` makes the preview's media over the video window.
+    TMainForm(const QString& appDir, const QStringList& arguments,
+              const PreviewMediaFactory& media = &MediaGraph::create, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     const AppContext& context() const { return m_context; }
@@ -90,12 +92,12 @@ private:
 
     // Preview, range marking and source intake
 public:
-    const MediaGraph& filterGraph() const { return *m_filterGraph; }
+    const PreviewMedia& filterGraph() const { return *m_filterGraph; }
     // The preview timer's tick; tmrPreview runs it once a second while a job runs.
     void tmrPreviewTimer();
 
 private:
-    void ConnectPreview();
+    void ConnectPreview(const PreviewMediaFactory& media);
     void TakeSourceAtStartup();
     void LoadSource(const QString& path);
     void ShowDurationLabels();
@@ -173,7 +175,7 @@ private:
     TSettingForm* m_settingForm = nullptr;
 
     // Preview, range marking and source intake
-    std::unique_ptr<MediaGraph> m_filterGraph;
+    std::unique_ptr<PreviewMedia> m_filterGraph;
     QTimer* m_tmrPreview = nullptr;
 
     // The split job

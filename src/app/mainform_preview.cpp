@@ -23,18 +23,18 @@ const QString kZeroTimeCode = QStringLiteral("00:00:00");
 
 } // namespace
 
-void TMainForm::ConnectPreview()
+void TMainForm::ConnectPreview(const PreviewMediaFactory& media)
 {
     QPalette black = m_ui->VideoWindow->palette();
     black.setColor(QPalette::Window, Qt::black);
     m_ui->VideoWindow->setPalette(black);
     m_ui->VideoWindow->setAutoFillBackground(true);
 
-    m_filterGraph = std::make_unique<MediaGraph>(m_ui->VideoWindow);
+    m_filterGraph = media(m_ui->VideoWindow);
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setFilterGraph(m_filterGraph.get());
-    connect(m_filterGraph.get(), &MediaGraph::playingChanged, bar, &DSTrackBar::setTimerEnabled);
-    connect(m_filterGraph.get(), &MediaGraph::durationChanged, this, &TMainForm::ShowDurationLabels);
+    connect(m_filterGraph.get(), &PreviewMedia::playingChanged, bar, &DSTrackBar::setTimerEnabled);
+    connect(m_filterGraph.get(), &PreviewMedia::durationChanged, this, &TMainForm::ShowDurationLabels);
     connect(bar, &DSTrackBar::OnTimer, this, &TMainForm::tkbProgressTimer);
 
     m_tmrPreview = new QTimer(this);

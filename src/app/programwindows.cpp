@@ -14,9 +14,9 @@ template <typename Window> Window* ProgramWindows::keep(std::unique_ptr<Window>&
     return slot.get();
 }
 
-ProgramWindows::ProgramWindows(const QString& appDir, const QStringList& arguments)
+ProgramWindows::ProgramWindows(const QString& appDir, const QStringList& arguments, const PreviewMediaFactory& media)
 {
-    TMainForm* main = keep(m_mainForm, std::make_unique<TMainForm>(appDir, arguments));
+    TMainForm* main = keep(m_mainForm, std::make_unique<TMainForm>(appDir, arguments, media));
     const AppContext& context = main->context();
     TSettingForm* settings = keep(
         m_settingForm, std::make_unique<TSettingForm>(context, main->preferences(), main, main->preferenceControls()));

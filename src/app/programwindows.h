@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/mediagraph.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -14,11 +16,13 @@ class TopSettingForm;
 class TSizeForm;
 
 // The program's six windows, created once in a fixed order and kept until the end: the Settings window
-// and the profile editor rely on the main window's profile list being filled first.
+// and the profile editor rely on the main window's profile list being filled first. `media` makes the main
+// window's preview media.
 class ProgramWindows final
 {
 public:
-    ProgramWindows(const QString& appDir, const QStringList& arguments);
+    ProgramWindows(const QString& appDir, const QStringList& arguments,
+                   const PreviewMediaFactory& media = &MediaGraph::create);
     ~ProgramWindows();
 
     TMainForm& mainForm() const { return *m_mainForm; }

@@ -8,7 +8,12 @@
 #include <limits>
 #include <utility>
 
-MediaGraph::MediaGraph(QWidget* videoWindow, QObject* parent) : QObject(parent), m_videoWindow(videoWindow) {}
+MediaGraph::MediaGraph(QWidget* videoWindow, QObject* parent) : PreviewMedia(parent), m_videoWindow(videoWindow) {}
+
+std::unique_ptr<PreviewMedia> MediaGraph::create(QWidget* videoWindow)
+{
+    return std::make_unique<MediaGraph>(videoWindow);
+}
 
 MediaGraph::~MediaGraph()
 {

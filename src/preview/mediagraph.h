@@ -1,10 +1,10 @@
 #pragma once
 
-#include "widgets/mediaseeking.h"
+#include "preview/previewmedia.h"
 
-#include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAudioOutput;
@@ -12,12 +12,10 @@ class QMediaPlayer;
 class QVideoWidget;
 class QWidget;
 
-// The preview's media: one source at a time, its picture in the video window, its sound on the default output.
-// Loading is asynchronous: renderFile returns at once and durationChanged follows when the media has told its
-// length; a seek asked for while the media is still loading waits until it can seek. Until activate() every
-// operation does nothing. Results are not reported: a file that cannot be played leaves the video window black
-// and silent, with a duration of 0.
-class MediaGraph final : public QObject, public MediaSeeking
+// The preview's media over Qt Multimedia: the picture in the video window, the sound on the default output.
+// Results are not reported: a file that cannot be played leaves the video window black and silent, with a
+// duration of 0.
+class MediaGraph final : public PreviewMedia
 {
     Q_OBJECT
 
@@ -26,27 +24,24 @@ public:
     explicit MediaGraph(QWidget* videoWindow, QObject* parent = nullptr);
     ~MediaGraph() override;
 
-    bool active() const { return m_player != nullptr; }
+    // The program's media, for the main window.
+    static std::unique_ptr<PreviewMedia> create(QWidget* videoWindow);
+
+    bool active() const override { return m_player != nullptr; }
     // Creates the player with its sound output and, hidden, its video widget inside the video window.
-    void activate();
+    void activate() override;
     // Stops and drops the source, keeping the video widget.
-    void clear();
-    void renderFile(const QString& path);
-    void play();
-    void pause();
-    void stop();
-    void showVideo();
+    void clear() override;
+    void renderFile(const QString& path) override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void showVideo() override;
 
     std::int32_t duration() const override;
     std::int64_t currentPosition() const override;
     std::int64_t stopPosition() const override;
     void seek(std::int64_t position) override;
-
-Q_SIGNALS:
-    // play() starts playing, pause() and stop() end it.
-    void playingChanged(bool playing);
-    // The media told a new length (0 when a source is dropped).
-    void durationChanged();
 
 private:
     QWidget* m_videoWindow;

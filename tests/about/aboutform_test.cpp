@@ -3,6 +3,7 @@
 #include "app/mainform.h"
 #include "app/programwindows.h"
 #include "support/fakedialogs.h"
+#include "support/fakemedia.h"
 #include "support/fakeshell.h"
 #include "support/tempprogramdir.h"
 
@@ -28,6 +29,7 @@ protected:
     TempProgramDir program;
     FakeDialogs dialogs;
     FakeShell shell;
+    FakeMediaFactory media;
 };
 
 TEST_F(AboutFormTest, ShowsTheNameTheVersionFromThePreferencesAndTheMakersTexts)
@@ -45,7 +47,7 @@ TEST_F(AboutFormTest, ShowsTheNameTheVersionFromThePreferencesAndTheMakersTexts)
         SCOPED_TRACE(c.versionLine);
         if (c.preferences)
             program.writeFile("Preferences.ini", c.preferences);
-        ProgramWindows windows(program.appDir(), {});
+        ProgramWindows windows(program.appDir(), {}, media.factory());
         EXPECT_EQ(label(windows, "labVersion")->text(), c.versionLine);
         EXPECT_EQ(label(windows, "labProgramName")->text(), "Brindlecut");
         EXPECT_EQ(label(windows, "labCopyright")->text(), "Copyright (C) 2026 The Brindlecut developers.");
@@ -58,7 +60,7 @@ TEST_F(AboutFormTest, ShowsTheNameTheVersionFromThePreferencesAndTheMakersTexts)
 
 TEST_F(AboutFormTest, EachLinkOpensItsOwnPageAndPlainTextsOpenNothing)
 {
-    ProgramWindows windows(program.appDir(), {});
+    ProgramWindows windows(program.appDir(), {}, media.factory());
     windows.aboutForm().show();
 
     for (const char* plain : {"labVisitWebsite", "Label7", "labVersion", "labCopyright"})
@@ -77,7 +79,7 @@ TEST_F(AboutFormTest, EachLinkOpensItsOwnPageAndPlainTextsOpenNothing)
 
 TEST_F(AboutFormTest, TheAboutButtonHoldsTheMainWindowUntilTheWindowClosesByAnyWay)
 {
-    ProgramWindows windows(program.appDir(), {});
+    ProgramWindows windows(program.appDir(), {}, media.factory());
     TMainForm& main = windows.mainForm();
     TAboutForm& about = windows.aboutForm();
     main.show();
@@ -115,7 +117,7 @@ TEST_F(AboutFormTest, TheAboutButtonHoldsTheMainWindowUntilTheWindowClosesByAnyW
 
 TEST_F(AboutFormTest, LaysOutTheWindow)
 {
-    ProgramWindows windows(program.appDir(), {});
+    ProgramWindows windows(program.appDir(), {}, media.factory());
     const TAboutForm& about = windows.aboutForm();
     EXPECT_EQ(about.size(), QSize(476, 330));
     EXPECT_EQ(about.minimumSize(), about.maximumSize());

@@ -7,14 +7,13 @@
 #include "support/currentfolder.h"
 #include "support/fakedialogs.h"
 #include "support/fakeencoder.h"
+#include "support/fakemedia.h"
 #include "support/fakepowercontrol.h"
 #include "support/fakeshell.h"
 #include "support/tempprogramdir.h"
-#include "support/testmedia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -27,8 +26,9 @@ namespace {
 
 constexpr int kTimeout = 20000;
 
-// The whole program over a temporary program folder with the shipped profiles, a 20-second source given
-// on the command line, and a fake encoder that writes its output and prints progress.
+// The whole program over a temporary program folder with the shipped profiles, a source given on the command
+// line that the fake media reads as 20 seconds long, and a fake encoder that writes its output and prints
+// progress.
 class JobTest : public ::testing::Test
 {
 protected:
@@ -38,12 +38,13 @@ protected:
         program.writeFile("Preferences.ini", "[Main]\nOverwrite=0\nAptotic=1\nAuto Open Dir=1\nAuto Exit=0\n"
                                              "Auto Turn Off=0\nProfile=4\n");
         program.makeFolder("out");
+        // The encoder is fake: the source need only exist.
+        program.writeFile("in/clip.mp4", "not a video");
         source = program.path("in/clip.mp4");
-        QDir().mkpath(program.path("in"));
-        QFile::copy(ShortTestVideo(), source);
+        media.lengths.insert(source, 20000);
         encoder.write("echo \"frame= 1 time=00:00:01.00 bitrate=1\"; echo data > \"$output\"");
 
-        windows = std::make_unique<ProgramWindows>(program.appDir(), QStringList{source});
+        windows = std::make_unique<ProgramWindows>(program.appDir(), QStringList{source}, media.factory());
         main().show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return label("labRight")->text() == "00:00:20"; }, kTimeout));
         edit("edtOutputDir")->setText(program.path("out"));
@@ -97,6 +98,7 @@ protected:
     FakePowerControl power;
     TempProgramDir program;
     FakeEncoder encoder{program};
+    FakeMediaFactory media;
     QString source;
     std::unique_ptr<ProgramWindows> windows;
 };
@@ -149,6 +151,26 @@ TEST_F(JobTest, EqualSectionsRunInTheRunningLookAndEndWithTheSuccessMessage)
     EXPECT_EQ(dialogs.boxes[0].text, "Splitting is completed successfully.");
     EXPECT_EQ(shell.opened, QStringList({program.path("out")}));
     expectIdleLook();
+}
+
+TEST_F(JobTest, AStartPastTheMediasLengthIsRefused)
+{
+    edit("edtStart")->setText("00:00:21");
+    edit("edtEnd")->setText("00:00:30");
+    pressStart();
+    ASSERT_EQ(captions(), std::vector<QString>({"Invalid Start Time"}));
+    EXPECT_EQ(encoder.runs(), 0);
+    EXPECT_TRUE(media.media().playing());
+}
+
+TEST_F(JobTest, StartingAJobStopsThePreview)
+{
+    ASSERT_TRUE(media.media().playing());
+    pressStart();
+    EXPECT_FALSE(media.media().playing());
+    EXPECT_EQ(media.media().calls.last(), "stop");
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(encoder.runs(), 1);
 }
 
 TEST_F(JobTest, FastSeekPreferencePutsTheSeekBeforeTheInput)

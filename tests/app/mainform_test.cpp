@@ -7,6 +7,7 @@
 #include "profiles/opsettingform.h"
 #include "profiles/sizeform.h"
 #include "support/fakedialogs.h"
+#include "support/fakemedia.h"
 #include "support/fakeshell.h"
 #include "support/tempprogramdir.h"
 
@@ -46,12 +47,13 @@ protected:
     TempProgramDir program;
     FakeDialogs dialogs;
     FakeShell shell;
+    FakeMediaFactory media;
 };
 
 TEST_F(MainFormTest, CreatesTheSixWindowsInOrderAroundOneSharedContext)
 {
     program.makeFolder("Profiles");
-    ProgramWindows windows(program.appDir(), {});
+    ProgramWindows windows(program.appDir(), {}, media.factory());
 
     const struct
     {
@@ -90,12 +92,12 @@ TEST_F(MainFormTest, CaptionFollowsTheVersionKey)
 {
     program.makeFolder("Profiles");
     {
-        TMainForm withoutFile(program.appDir(), {});
+        TMainForm withoutFile(program.appDir(), {}, media.factory());
         EXPECT_EQ(withoutFile.windowTitle(), "Brindlecut V1.8");
         EXPECT_EQ(withoutFile.context().VersionText, "1.8");
     }
     program.writeFile("Preferences.ini", "[main]\r\nversion = \"2.0 beta\"\r\n");
-    TMainForm withKey(program.appDir(), {});
+    TMainForm withKey(program.appDir(), {}, media.factory());
     EXPECT_EQ(withKey.windowTitle(), "Brindlecut V2.0 beta");
     // The banner shows the name after its first blank, or the whole name when it has none.
     EXPECT_EQ(withKey.findChild<QLabel*>("labProgramName")->text(), "Brindlecut");
@@ -110,7 +112,7 @@ TEST_F(MainFormTest, ListsTheProfilesWithoutSelectingOne)
     program.writeFile("Profiles/Settings of the source file..apf", "");
     program.makeFolder("Profiles/folder.apf");
 
-    TMainForm form(program.appDir(), {});
+    TMainForm form(program.appDir(), {}, media.factory());
     const auto* profiles = form.findChild<QComboBox*>("cmbProfile");
     EXPECT_EQ(comboItems(profiles), QStringList({"A", "b", "Settings of the source file."}));
     EXPECT_EQ(profiles->currentIndex(), -1);
@@ -119,7 +121,7 @@ TEST_F(MainFormTest, ListsTheProfilesWithoutSelectingOne)
 
 TEST_F(MainFormTest, MissingProfileFolderGivesOneErrorAndAWorkingWindow)
 {
-    TMainForm form(program.appDir(), {});
+    TMainForm form(program.appDir(), {}, media.factory());
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Error);
     EXPECT_TRUE(dialogs.boxes[0].text.contains(program.appDir() + "Profiles/")) << dialogs.boxes[0].text.toStdString();
@@ -134,7 +136,7 @@ TEST_F(MainFormTest, MissingProfileFolderGivesOneErrorAndAWorkingWindow)
 TEST_F(MainFormTest, HelpWithoutAGuideOpensThePathAndShowsNothing)
 {
     program.makeFolder("Profiles");
-    TMainForm form(program.appDir(), {});
+    TMainForm form(program.appDir(), {}, media.factory());
     form.findChild<QToolButton*>("sbtnHelp")->click();
     EXPECT_EQ(shell.opened, QStringList({form.helpFile()}));
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -143,7 +145,7 @@ TEST_F(MainFormTest, HelpWithoutAGuideOpensThePathAndShowsNothing)
 TEST_F(MainFormTest, LaysOutTheControlsOfTheWindow)
 {
     program.makeFolder("Profiles");
-    TMainForm form(program.appDir(), {});
+    TMainForm form(program.appDir(), {}, media.factory());
 
     const struct
     {

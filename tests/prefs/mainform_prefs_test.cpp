@@ -3,6 +3,7 @@
 #include "prefs/settingform.h"
 #include "support/fakedialogs.h"
 #include "support/fakefiledialogs.h"
+#include "support/fakemedia.h"
 #include "support/tempprogramdir.h"
 
 #include <QCheckBox>
@@ -37,11 +38,12 @@ protected:
     TempProgramDir program;
     FakeDialogs dialogs;
     FakeFileDialogs folders;
+    FakeMediaFactory media;
 };
 
 TEST_F(MainFormPreferencesTest, StartsWithoutAFileAndSavesTheControlsInForceOnClose)
 {
-    ProgramWindows windows(program.appDir(), {});
+    ProgramWindows windows(program.appDir(), {}, media.factory());
     TMainForm& main = windows.mainForm();
     TSettingForm& settings = windows.settingForm();
     EXPECT_EQ(find<QComboBox>(main, "cmbProfile")->currentIndex(), 0);
@@ -65,7 +67,7 @@ TEST_F(MainFormPreferencesTest, StartsWithoutAFileAndSavesTheControlsInForceOnCl
 
 TEST_F(MainFormPreferencesTest, BrowseChangesOnlyTheMainWindowsField)
 {
-    ProgramWindows windows(program.appDir(), {});
+    ProgramWindows windows(program.appDir(), {}, media.factory());
     TMainForm& main = windows.mainForm();
     auto* field = find<QLineEdit>(main, "edtOutputDir");
     folders.answers = {QStringLiteral("/videos/out"), std::nullopt};
@@ -87,7 +89,7 @@ TEST_F(MainFormPreferencesTest, RefusedSaveOnCloseIsShownAndTheWindowClosesAllTh
     const QByteArray saved = "[Main]\nAuto Turn Off=0\nProfile=1\n";
     program.writeFile("Preferences.ini", saved);
     ASSERT_TRUE(QFile::setPermissions(program.path("Preferences.ini"), QFile::ReadOwner | QFile::ReadGroup));
-    ProgramWindows windows(program.appDir(), {});
+    ProgramWindows windows(program.appDir(), {}, media.factory());
     TMainForm& main = windows.mainForm();
     EXPECT_EQ(find<QComboBox>(main, "cmbProfile")->currentIndex(), 1);
     find<QComboBox>(main, "cmbProfile")->setCurrentIndex(0);

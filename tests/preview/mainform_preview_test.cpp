@@ -1,9 +1,11 @@
 #include "app/mainform.h"
 #include "app/opendialog.h"
 #include "platform/numbers.h"
+#include "preview/mediagraph.h"
 #include "split/timecode.h"
 #include "support/fakedialogs.h"
 #include "support/fakefiledialogs.h"
+#include "support/fakemedia.h"
 #include "support/fakeshell.h"
 #include "support/tempprogramdir.h"
 #include "support/testmedia.h"
@@ -30,7 +32,9 @@ constexpr int kMediaTimeout = 20000;
 class Window
 {
 public:
-    Window(const QString& appDir, const QStringList& arguments) : form(appDir, arguments) {}
+    Window(const QString& appDir, const QStringList& arguments, const PreviewMediaFactory& media)
+        : form(appDir, arguments, media)
+    {}
 
     template <typename Control> Control* get(const char* name)
     {
@@ -100,6 +104,7 @@ public:
     TMainForm form;
 };
 
+// The window over fake media, or over the real media graph where the test is about playing itself.
 class MainFormPreviewTest : public ::testing::Test
 {
 protected:
@@ -111,14 +116,23 @@ protected:
         return program.path(relative);
     }
 
+    // A file that the fake media reads as 125.7 s long.
+    QString longClip()
+    {
+        const QString path = dummyFile("media/long.mp4");
+        media.lengths.insert(path, 125700);
+        return path;
+    }
+
     TempProgramDir program;
     FakeDialogs dialogs;
     FakeShell shell;
+    FakeMediaFactory media;
 };
 
 TEST_F(MainFormPreviewTest, PreviewAndRangeControlsDoNothingBeforeTheFirstSource)
 {
-    Window window(program.appDir(), {});
+    Window window(program.appDir(), {}, media.factory());
     EXPECT_FALSE(window.get<QWidget>("panbanner")->isHidden());
     EXPECT_FALSE(window.form.sourceLoaded());
     EXPECT_TRUE(window.form.acceptDrops());
@@ -153,7 +167,7 @@ TEST_F(MainFormPreviewTest, PreviewAndRangeControlsDoNothingBeforeTheFirstSource
 
 TEST_F(MainFormPreviewTest, LoadsTheSourceAndFillsInItsLengthWhenTheMediaTellsIt)
 {
-    Window window(program.appDir(), {LongTestVideo()});
+    Window window(program.appDir(), {LongTestVideo()}, &MediaGraph::create);
     EXPECT_TRUE(window.get<QWidget>("panbanner")->isHidden());
     EXPECT_TRUE(window.form.sourceLoaded());
     EXPECT_EQ(window.edit("edtSource")->text(), LongTestVideo());
@@ -179,7 +193,7 @@ TEST_F(MainFormPreviewTest, LoadsTheSourceAndFillsInItsLengthWhenTheMediaTellsIt
 
 TEST_F(MainFormPreviewTest, PlayPauseAndStopDriveTheMediaAndTheBarsTick)
 {
-    Window window(program.appDir(), {ShortTestVideo()});
+    Window window(program.appDir(), {ShortTestVideo()}, &MediaGraph::create);
     ASSERT_TRUE(window.waitForLength("00:00:20"));
     window.click("sbtnPausePreview");
     EXPECT_FALSE(window.bar()->timerEnabled());
@@ -188,6 +202,20 @@ TEST_F(MainFormPreviewTest, PlayPauseAndStopDriveTheMediaAndTheBarsTick)
     window.click("sbtnStopPreview");
     EXPECT_FALSE(window.bar()->timerEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.form.filterGraph().currentPosition() == 0; }, kMediaTimeout));
+}
+
+TEST_F(MainFormPreviewTest, EachSourceIsRenderedPlayedAndShownInTheOneMedia)
+{
+    const QString first = longClip();
+    const QString second = dummyFile("media/second.avi");
+    Window window(program.appDir(), {first}, media.factory());
+    EXPECT_EQ(media.media().calls, QStringList({"activate", "clear", "renderFile", "play", "showVideo"}));
+    ASSERT_TRUE(window.drop({QUrl::fromLocalFile(second)}));
+    EXPECT_EQ(media.media().rendered, QStringList({first, second}));
+    EXPECT_EQ(media.media().calls.count("activate"), 1);
+    EXPECT_EQ(media.media().calls.mid(5), QStringList({"clear", "renderFile", "play", "showVideo"}));
+    EXPECT_TRUE(media.media().playing());
+    EXPECT_TRUE(media.media().videoShown());
 }
 
 TEST_F(MainFormPreviewTest, AptoticFromThePreferencesFileDecidesWhetherTheOutputFolderFollows)
@@ -208,7 +236,7 @@ TEST_F(MainFormPreviewTest, AptoticFromThePreferencesFileDecidesWhetherTheOutput
         QFile::remove(program.path("Preferences.ini"));
         if (c.preferences)
             program.writeFile("Preferences.ini", c.preferences);
-        Window window(program.appDir(), {source});
+        Window window(program.appDir(), {source}, media.factory());
         EXPECT_EQ(window.edit("edtSource")->text(), source);
         EXPECT_EQ(window.edit("edtOutputDir")->text(), c.outputDir);
     }
@@ -216,7 +244,7 @@ TEST_F(MainFormPreviewTest, AptoticFromThePreferencesFileDecidesWhetherTheOutput
 
 TEST_F(MainFormPreviewTest, MarkerButtonsPlaceTheMarkersUnderTheBar)
 {
-    Window window(program.appDir(), {LongTestVideo()});
+    Window window(program.appDir(), {longClip()}, media.factory());
     ASSERT_TRUE(window.waitForLength("00:02:05"));
     window.click("sbtnPausePreview");
     DSTrackBar* bar = window.bar();
@@ -265,7 +293,7 @@ TEST_F(MainFormPreviewTest, MarkerButtonsPlaceTheMarkersUnderTheBar)
 TEST_F(MainFormPreviewTest, TypedTimesAreTakenOnEnterAndOnLeavingTheField)
 {
     OverrideLocaleDecimalSeparator(QLatin1Char('.'));
-    Window window(program.appDir(), {LongTestVideo()});
+    Window window(program.appDir(), {longClip()}, media.factory());
     ASSERT_TRUE(window.activate());
     ASSERT_TRUE(window.waitForLength("00:02:05"));
     window.click("sbtnPausePreview");
@@ -315,7 +343,8 @@ TEST_F(MainFormPreviewTest, TypedTimesAreTakenOnEnterAndOnLeavingTheField)
 
 TEST_F(MainFormPreviewTest, ASecondSourceReplacesTheFirstAndResetsTheRange)
 {
-    Window window(program.appDir(), {LongTestVideo()});
+    media.lengths.insert(ShortTestVideo(), 20000);
+    Window window(program.appDir(), {longClip()}, media.factory());
     ASSERT_TRUE(window.waitForLength("00:02:05"));
     window.typeAndEnter("edtStart", "0:0:10");
     window.typeAndEnter("edtEnd", "0:1:10");
@@ -370,7 +399,7 @@ TEST_F(MainFormPreviewTest, CommandLineTakesASupportedFileOrTheFirstLineOfAListF
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         dialogs.boxes.clear();
-        Window window(program.appDir(), c.arguments);
+        Window window(program.appDir(), c.arguments, media.factory());
         EXPECT_EQ(window.edit("edtSource")->text(), c.loaded);
         EXPECT_EQ(window.form.sourceLoaded(), !c.loaded.isEmpty());
         EXPECT_EQ(window.get<QWidget>("panbanner")->isHidden(), !c.loaded.isEmpty());
@@ -389,7 +418,7 @@ TEST_F(MainFormPreviewTest, RelativeCommandLinePathIsTakenFromTheCurrentFolder)
     program.writeFile("Preferences.ini", "[Main]\r\nAptotic=0\r\n");
     const QString previous = QDir::currentPath();
     QDir::setCurrent(program.path("in"));
-    Window window(program.appDir(), {"Clip.mp4"});
+    Window window(program.appDir(), {"Clip.mp4"}, media.factory());
     QDir::setCurrent(previous);
     EXPECT_EQ(window.edit("edtSource")->text(), clip);
     EXPECT_EQ(window.edit("edtOutputDir")->text(), program.path("in") + "/");
@@ -406,7 +435,7 @@ TEST_F(MainFormPreviewTest, DroppedFilesLoadTheFirstWholeUnlessAJobRuns)
     const QString deep = dummyFile("drop/" + longName + "/" + longName + "/Deep.mpg");
     ASSERT_GT(deep.size(), 253);
 
-    Window window(program.appDir(), {});
+    Window window(program.appDir(), {}, media.factory());
     EXPECT_TRUE(window.drop({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(third)}));
     EXPECT_EQ(window.edit("edtSource")->text(), first);
 
@@ -434,7 +463,7 @@ TEST_F(MainFormPreviewTest, OpenVideoLoadsTheChosenNameWithoutCheckingIt)
     QString answer = program.path("no such file.xyz");
     files.answers = {answer, std::nullopt};
 
-    Window window(program.appDir(), {});
+    Window window(program.appDir(), {}, media.factory());
     window.click("sbtnOpen");
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].kind, FakeFileDialogs::Kind::Open);

@@ -5,6 +5,7 @@
 #include "qtprinters.h"
 #include "sampleprofiles.h"
 #include "support/fakedialogs.h"
+#include "support/fakemedia.h"
 #include "support/tempprogramdir.h"
 #include "widgets/valuelisteditor.h"
 
@@ -25,7 +26,7 @@ protected:
         program.writeFile("Profiles/B.apf",
                           "[Main]\nType=mkv\nPara=1\n0=Rate\n[Rate]\nSort=2\nList=0\nCaption=44100\n");
         program.writeFile("Profiles/C.apf", "[Main]\nType=wmv\nPara=1\n0=Bad\n[Bad]\nSort=1\nCaption=x,\nIndex=3\n");
-        windows = std::make_unique<ProgramWindows>(program.appDir(), QStringList());
+        windows = std::make_unique<ProgramWindows>(program.appDir(), QStringList(), media.factory());
     }
 
     TMainForm& main() const { return windows->mainForm(); }
@@ -44,6 +45,7 @@ protected:
 
     TempProgramDir program;
     FakeDialogs dialogs;
+    FakeMediaFactory media;
     std::unique_ptr<ProgramWindows> windows;
 };
 
