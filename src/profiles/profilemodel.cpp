@@ -116,8 +116,8 @@ void ProfileModel::SaveProfile(const QString& path)
             continue;
         if (!parameter.list) {
             file.WriteFreeValue(parameter.section, rows.Value(row));
-        } else if (const std::optional<int> position = FindCaption(rows.PickList(row), rows.Value(row))) {
-            file.WriteIndex(parameter.section, *position);
+        } else if (const std::optional<int> caption = FindCaption(rows.PickList(row), rows.Value(row))) {
+            file.WriteIndex(parameter.section, *caption);
         }
     }
 }

@@ -40,7 +40,7 @@ QByteArray readFile(const QString& path)
 // The bytes of one section, header to the next header.
 QByteArray sectionBytes(const QByteArray& content, const QByteArray& header)
 {
-    const qsizetype start = content.indexOf("[" + header + "]");
+    const qsizetype start = content.indexOf(QByteArray("[" + header + "]"));
     if (start < 0)
         return {};
     const qsizetype end = content.indexOf("\n[", start);

@@ -2,7 +2,6 @@
 #include "split/splitjob.h"
 #include "splitjobrig.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -20,6 +19,12 @@ const QByteArray kHalfwayEncoder = "printf 'frame= 1 fps=0 size= 1kB time=2.50 b
 
 // Prints one progress line, then stays silent until it is stopped.
 const QByteArray kSilentEncoder = "printf 'frame= 1 time=1.00 bitrate= 1k\\n'\nexec sleep 30";
+
+// The same, but on TERM it notes terminatedN, stops its sleep and ends; a kill leaves no note.
+const QByteArray kSilentEncoderNotingTerm = "trap ': > \"$dir/terminated$run\"; kill $!; exit 143' TERM\n"
+                                            "sleep 30 &\n"
+                                            "printf 'frame= 1 time=1.00 bitrate= 1k\\n'\n"
+                                            "wait";
 
 // AddressSanitizer keeps freed memory in quarantine, so the peak says nothing about what the job keeps.
 #if defined(__SANITIZE_ADDRESS__)
@@ -283,18 +288,17 @@ TEST(SplitJob, EndsAtOnceWhenThereIsNoPiece)
 TEST(SplitJob, CancelEndsASilentEncoderAtOnceAndLeavesNoProcess)
 {
     SplitJobRig rig;
-    rig.encoder.write(kSilentEncoder);
+    rig.encoder.write(kSilentEncoderNotingTerm);
     rig.start(rig.plan("00:00:00", "00:00:15", SplitMode::EqualSections, "3"));
     ASSERT_TRUE(rig.waitForProgress());
     const qint64 pid = rig.encoder.pid(1);
     ASSERT_TRUE(ProcessAlive(pid));
 
-    QElapsedTimer clock;
-    clock.start();
     rig.job->cancel();
     EXPECT_EQ(rig.job->SplitState(), SplitJob::CancelRequested);
-    ASSERT_TRUE(rig.waitForEnd(1000));
-    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_TRUE(rig.waitForEnd());
+    // Ended by the request to end, not killed by the grace timer.
+    EXPECT_TRUE(QFileInfo::exists(rig.program.path(QStringLiteral("terminated1"))));
 
     EXPECT_EQ(rig.end->kind, Kind::Cancelled);
     EXPECT_TRUE(rig.end->failedPieces.isEmpty());

@@ -36,13 +36,13 @@ SplitJobRig::SplitJobRig()
     QObject::connect(job.get(), &SplitJob::ended, job.get(), [this](const SplitJobEnd& e) { end = e; });
 }
 
-SplitPlan SplitJobRig::plan(const char* start, const char* end, SplitMode mode, const char* sections)
+SplitPlan SplitJobRig::plan(const char* start, const char* stop, SplitMode mode, const char* sections)
 {
     host.mode = mode;
     SplitInputs inputs;
     inputs.sourcePath = sourcePath;
     inputs.startText = QString::fromLatin1(start);
-    inputs.endText = QString::fromLatin1(end);
+    inputs.endText = QString::fromLatin1(stop);
     inputs.mode = mode;
     inputs.sectionText = QString::fromLatin1(sections);
     inputs.profilePath = profilePath;

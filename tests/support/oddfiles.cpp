@@ -1,6 +1,7 @@
 #include "support/oddfiles.h"
 
 #include <QRandomGenerator>
+#include <QStringBuilder>
 
 QByteArray RandomBytesWithoutHeaders(qsizetype size, quint32 seed)
 {
