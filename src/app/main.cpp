@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    ApplySkin(application);
+    applySkin(application);
 
     const QString appDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     ProgramWindows windows(appDir, QCoreApplication::arguments().mid(1));

@@ -53,25 +53,25 @@ TMainForm::TMainForm(const QString& appDir, const QStringList& arguments, const 
 
     connect(m_ui->sbtnHelp, &QToolButton::clicked, this, &TMainForm::sbtnHelpClick);
     connect(m_ui->sbtnAbout, &QToolButton::clicked, this, &TMainForm::sbtnAboutClick);
-    ConnectPreferences();
-    ConnectPreview(media);
+    connectPreferences();
+    connectPreview(media);
 
     FormCreate(appDir);
     // The job reads the encoder's path from the context that FormCreate sets.
-    ConnectJob();
-    TakeSourceAtStartup();
+    connectJob();
+    takeSourceAtStartup();
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate(const QString& appDir)
 {
-    m_context = MakeAppContext(appDir);
-    m_preferences = std::make_unique<PreferenceStore>(m_context.PreferencesPath(), m_context.AppDir);
+    m_context = makeAppContext(appDir);
+    m_preferences = std::make_unique<PreferenceStore>(m_context.preferencesPath(), m_context.AppDir);
     m_sourceLoaded = false;
     m_ui->panProgress->resize(m_ui->panProgress->width(), kProgressPanelHeight);
 
-    m_context.VersionText = ReadVersionText(IniFile(m_context.PreferencesPath()), kDefaultVersionText);
+    m_context.VersionText = readVersionText(IniFile(m_context.preferencesPath()), kDefaultVersionText);
 
     m_helpFile = m_context.AppDir + kHelpFileName;
     QCoreApplication::setApplicationName(m_context.ProgramName);
@@ -79,11 +79,11 @@ void TMainForm::FormCreate(const QString& appDir)
     const qsizetype blank = m_context.ProgramName.indexOf(QLatin1Char(' '));
     m_ui->labProgramName->setText(blank < 0 ? m_context.ProgramName : m_context.ProgramName.mid(blank + 1));
 
-    m_openDialogFilter = BuildOpenDialogFilter(m_context.SupportedExts);
-    FillProfileList();
+    m_openDialogFilter = buildOpenDialogFilter(m_context.SupportedExts);
+    fillProfileList();
 }
 
-void TMainForm::FillProfileList()
+void TMainForm::fillProfileList()
 {
     const QString profileDir = m_context.ProfileDir();
     if (!QFileInfo(profileDir).isDir()) {

@@ -53,7 +53,7 @@ public:
 private:
     // Start-up and chrome
     void FormCreate(const QString& appDir);
-    void FillProfileList();
+    void fillProfileList();
     void sbtnHelpClick();
 
     // About window
@@ -85,7 +85,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ConnectPreferences();
+    void connectPreferences();
     void sbtnSettingsClick();
     void bbtnBrowseClick();
     void FormClose();
@@ -97,10 +97,10 @@ public:
     void tmrPreviewTimer();
 
 private:
-    void ConnectPreview(const PreviewMediaFactory& media);
-    void TakeSourceAtStartup();
+    void connectPreview(const PreviewMediaFactory& media);
+    void takeSourceAtStartup();
     void LoadSource(const QString& path);
-    void ShowDurationLabels();
+    void showDurationLabels();
     void sbtnOpenClick();
     void sbtnPlayPreviewClick();
     void sbtnPausePreviewClick();
@@ -114,10 +114,10 @@ private:
     void SetRangeStart(double seconds);
     void SetRangeEnd(double seconds);
     void edtSectionQtyClick();
-    void PlaceStartMarker();
-    void PlaceEndMarker();
-    void StaggerEndMarker();
-    void ShowRangeLength(double lengthSeconds);
+    void placeStartMarker();
+    void placeEndMarker();
+    void staggerEndMarker();
+    void showRangeLength(double lengthSeconds);
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -137,7 +137,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ConnectJob();
+    void connectJob();
     void imgStartClick();
     void imgCancelClick();
     void RunSplitJob(const QString& profilePath, const QString& switches);

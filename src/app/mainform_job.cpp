@@ -34,7 +34,7 @@ int tagOf(const QWidget* picture)
 
 } // namespace
 
-void TMainForm::ConnectJob()
+void TMainForm::connectJob()
 {
     m_job = std::make_unique<SplitJob>(m_context, static_cast<SplitJobHost&>(*this));
     connect(m_job.get(), &SplitJob::pieceStarted, this, &TMainForm::jobPieceStarted);
@@ -110,16 +110,16 @@ void TMainForm::ResetImageButtons()
 
 void TMainForm::imgStartClick()
 {
-    const QString profilePath = ProfilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText());
+    const QString chosenProfile = profilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText());
     QString switches;
     try {
         if (m_opSettingForm)
-            m_opSettingForm->BuildProfileSwitches(profilePath, switches);
+            m_opSettingForm->BuildProfileSwitches(chosenProfile, switches);
     } catch (const BrindlecutError& error) {
         Dialogs::instance().error(this, error.text());
         return;
     }
-    RunSplitJob(profilePath, switches);
+    RunSplitJob(chosenProfile, switches);
 }
 
 void TMainForm::RunSplitJob(const QString& profilePath, const QString& switches)
@@ -134,7 +134,7 @@ void TMainForm::RunSplitJob(const QString& profilePath, const QString& switches)
     inputs.outputDir = m_ui->edtOutputDir->text();
     inputs.durationMs = m_filterGraph->duration();
 
-    std::variant<SplitPlan, SplitRefusal> made = SplitPlan::Make(inputs);
+    std::variant<SplitPlan, SplitRefusal> made = SplitPlan::make(inputs);
     if (const auto* refusal = std::get_if<SplitRefusal>(&made)) {
         Dialogs::instance().inform(this, refusal->caption, refusal->text);
         if (!refusal->focus.isEmpty())
@@ -252,7 +252,7 @@ void TMainForm::completeJob(const SplitJobEnd& end)
     m_tmrProcess.stop();
     // A failed piece is reported in place of the success, and no countdown follows.
     if (!end.failedPieces.isEmpty()) {
-        Dialogs::instance().error(this, QStringLiteral("Splitting failed"), DescribeFailedPieces(end.failedPieces));
+        Dialogs::instance().error(this, QStringLiteral("Splitting failed"), describeFailedPieces(end.failedPieces));
         ReturnToIdle();
         return;
     }

@@ -26,7 +26,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void TMainForm::ConnectPreferences()
+void TMainForm::connectPreferences()
 {
     connect(m_ui->sbtnSettings, &QToolButton::clicked, this, &TMainForm::sbtnSettingsClick);
     connect(m_ui->bbtnBrowse, &QPushButton::clicked, this, &TMainForm::bbtnBrowseClick);
@@ -40,7 +40,7 @@ void TMainForm::sbtnSettingsClick()
 
 void TMainForm::bbtnBrowseClick()
 {
-    if (const std::optional<QString> folder = ChooseOutputFolder(this))
+    if (const std::optional<QString> folder = chooseOutputFolder(this))
         m_ui->edtOutputDir->setText(*folder);
 }
 
@@ -49,5 +49,5 @@ void TMainForm::bbtnBrowseClick()
 void TMainForm::FormClose()
 {
     if (m_settingForm)
-        m_settingForm->TrySavePreferences(this);
+        m_settingForm->trySavePreferences(this);
 }

@@ -23,7 +23,7 @@ const QString kZeroTimeCode = QStringLiteral("00:00:00");
 
 } // namespace
 
-void TMainForm::ConnectPreview(const PreviewMediaFactory& media)
+void TMainForm::connectPreview(const PreviewMediaFactory& media)
 {
     QPalette black = m_ui->VideoWindow->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -34,7 +34,7 @@ void TMainForm::ConnectPreview(const PreviewMediaFactory& media)
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setFilterGraph(m_filterGraph.get());
     connect(m_filterGraph.get(), &PreviewMedia::playingChanged, bar, &DSTrackBar::setTimerEnabled);
-    connect(m_filterGraph.get(), &PreviewMedia::durationChanged, this, &TMainForm::ShowDurationLabels);
+    connect(m_filterGraph.get(), &PreviewMedia::durationChanged, this, &TMainForm::showDurationLabels);
     connect(bar, &DSTrackBar::OnTimer, this, &TMainForm::tkbProgressTimer);
 
     m_tmrPreview = new QTimer(this);
@@ -58,11 +58,11 @@ void TMainForm::ConnectPreview(const PreviewMediaFactory& media)
     connect(new ControlEvents(m_ui->edtSectionQty), &ControlEvents::clicked, this, &TMainForm::edtSectionQtyClick);
 }
 
-void TMainForm::TakeSourceAtStartup()
+void TMainForm::takeSourceAtStartup()
 {
     try {
-        const QString source = CommandLineSource(m_arguments);
-        if (IsLoadableSource(source, m_context.SupportedExts))
+        const QString source = commandLineSource(m_arguments);
+        if (isLoadableSource(source, m_context.SupportedExts))
             LoadSource(source);
     } catch (const BrindlecutError& error) {
         Dialogs::instance().error(this, error.text());
@@ -76,7 +76,7 @@ void TMainForm::LoadSource(const QString& path)
     m_ui->edtSource->setText(path);
     // The file's value, not the one in force: a fixed folder only counts once the Settings are confirmed.
     if (!preferences().read(PreferencesSection::Main).aptotic)
-        m_ui->edtOutputDir->setText(SourceFolder(path));
+        m_ui->edtOutputDir->setText(sourceFolder(path));
     m_sourceLoaded = true;
 
     if (!m_filterGraph->active())
@@ -85,7 +85,7 @@ void TMainForm::LoadSource(const QString& path)
     m_filterGraph->renderFile(path);
     m_filterGraph->play();
     // The media tells its length a moment later; durationChanged shows it again then.
-    ShowDurationLabels();
+    showDurationLabels();
 
     m_ui->tkbProgress->setSelStart(0);
     m_ui->tkbProgress->setSelEnd(0);
@@ -97,7 +97,7 @@ void TMainForm::LoadSource(const QString& path)
     m_filterGraph->showVideo();
 }
 
-void TMainForm::ShowDurationLabels()
+void TMainForm::showDurationLabels()
 {
     m_ui->labMiddle->setText(SecondsToTimeCode(m_filterGraph->duration() / 2000.0));
     m_ui->labRight->setText(SecondsToTimeCode(m_filterGraph->duration() / 1000.0));
@@ -105,7 +105,7 @@ void TMainForm::ShowDurationLabels()
 
 void TMainForm::sbtnOpenClick()
 {
-    const QString fileName = ExecuteOpenDialog(this, m_openDialogFilter);
+    const QString fileName = executeOpenDialog(this, m_openDialogFilter);
     if (!fileName.isEmpty())
         LoadSource(fileName);
 }
@@ -122,7 +122,7 @@ void TMainForm::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (m_ui->panProgress->isHidden() && !urls.isEmpty() && urls.constFirst().isLocalFile()) {
         const QString path = QDir::toNativeSeparators(urls.constFirst().toLocalFile());
-        if (IsLoadableSource(path, m_context.SupportedExts))
+        if (isLoadableSource(path, m_context.SupportedExts))
             LoadSource(path);
     }
     event->acceptProposedAction();
@@ -156,7 +156,7 @@ void TMainForm::tmrPreviewTimer()
     // The graph stands still during a job: show the source's full length with the thumb at its end.
     const double seconds = m_filterGraph->duration() / 1000.0;
     m_ui->labCurrent->setText(SecondsToTimeCode(seconds));
-    m_ui->tkbProgress->setValue(BarPositionOf(seconds));
+    m_ui->tkbProgress->setValue(barPositionOf(seconds));
 }
 
 void TMainForm::sbtnSelStartClick()
@@ -166,8 +166,8 @@ void TMainForm::sbtnSelStartClick()
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setSelStart(bar->value());
     m_ui->edtStart->setText(SecondsToTimeCode(bar->value()));
-    PlaceStartMarker();
-    ShowRangeLength(bar->selEnd() - bar->selStart());
+    placeStartMarker();
+    showRangeLength(bar->selEnd() - bar->selStart());
 }
 
 void TMainForm::sbtnSelEndClick()
@@ -177,8 +177,8 @@ void TMainForm::sbtnSelEndClick()
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setSelEnd(bar->value());
     m_ui->edtEnd->setText(SecondsToTimeCode(bar->value()));
-    PlaceEndMarker();
-    ShowRangeLength(bar->selEnd() - bar->selStart());
+    placeEndMarker();
+    showRangeLength(bar->selEnd() - bar->selStart());
 }
 
 void TMainForm::sbtnEraseClick()
@@ -216,22 +216,22 @@ void TMainForm::edtEndExit()
 void TMainForm::SetRangeStart(double seconds)
 {
     DSTrackBar* bar = m_ui->tkbProgress;
-    bar->setSelStart(BarPositionOf(ClampToDuration(seconds, m_filterGraph->duration())));
+    bar->setSelStart(barPositionOf(clampToDuration(seconds, m_filterGraph->duration())));
     // The field keeps the time as typed, in its normal form, even past the end where the band stops.
     m_ui->edtStart->setText(SecondsToTimeCode(TimeCodeToSeconds(m_ui->edtStart->text())));
-    PlaceStartMarker();
-    ShowRangeLength(bar->selEnd() - bar->selStart());
+    placeStartMarker();
+    showRangeLength(bar->selEnd() - bar->selStart());
 }
 
 void TMainForm::SetRangeEnd(double seconds)
 {
     DSTrackBar* bar = m_ui->tkbProgress;
-    const double end = ClampToDuration(seconds, m_filterGraph->duration());
-    bar->setSelEnd(BarPositionOf(end));
+    const double end = clampToDuration(seconds, m_filterGraph->duration());
+    bar->setSelEnd(barPositionOf(end));
     m_ui->edtEnd->setText(SecondsToTimeCode(TimeCodeToSeconds(m_ui->edtEnd->text())));
-    PlaceEndMarker();
+    placeEndMarker();
     // The length runs to the typed end itself, not to its whole second.
-    ShowRangeLength(end - bar->selStart());
+    showRangeLength(end - bar->selStart());
 }
 
 void TMainForm::edtSectionQtyClick()
@@ -239,37 +239,37 @@ void TMainForm::edtSectionQtyClick()
     m_ui->rdbEqual->setChecked(true);
 }
 
-void TMainForm::PlaceStartMarker()
+void TMainForm::placeStartMarker()
 {
     const DSTrackBar* bar = m_ui->tkbProgress;
     QLabel* marker = m_ui->labStart;
     marker->setText(QStringLiteral("[ ") + m_ui->edtStart->text());
     marker->adjustSize();
-    marker->move(StartMarkerLeft(bar->selStart(), bar->maximum(), bar->width(), bar->x()), marker->y());
-    StaggerEndMarker();
+    marker->move(startMarkerLeft(bar->selStart(), bar->maximum(), bar->width(), bar->x()), marker->y());
+    staggerEndMarker();
     marker->show();
 }
 
-void TMainForm::PlaceEndMarker()
+void TMainForm::placeEndMarker()
 {
     const DSTrackBar* bar = m_ui->tkbProgress;
     QLabel* marker = m_ui->labEnd;
     marker->setText(m_ui->edtEnd->text() + QStringLiteral(" ]"));
     marker->adjustSize();
-    marker->move(EndMarkerLeft(bar->selEnd(), bar->maximum(), bar->width(), bar->x(), marker->width()), marker->y());
-    StaggerEndMarker();
+    marker->move(endMarkerLeft(bar->selEnd(), bar->maximum(), bar->width(), bar->x(), marker->width()), marker->y());
+    staggerEndMarker();
     marker->show();
 }
 
-void TMainForm::StaggerEndMarker()
+void TMainForm::staggerEndMarker()
 {
     QLabel* end = m_ui->labEnd;
-    end->move(end->x(), EndMarkerTop(m_ui->labStart->geometry(), end->geometry()));
+    end->move(end->x(), endMarkerTop(m_ui->labStart->geometry(), end->geometry()));
 }
 
-void TMainForm::ShowRangeLength(double lengthSeconds)
+void TMainForm::showRangeLength(double lengthSeconds)
 {
     const DSTrackBar* bar = m_ui->tkbProgress;
-    m_ui->labLength->setText(RangeLengthText(bar->selStart(), bar->selEnd(), lengthSeconds));
+    m_ui->labLength->setText(rangeLengthText(bar->selStart(), bar->selEnd(), lengthSeconds));
     m_ui->labLength->show();
 }

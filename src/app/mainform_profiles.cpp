@@ -28,7 +28,7 @@ void TMainForm::cmbProfileChange()
     if (!m_opSettingForm)
         return;
     try {
-        m_opSettingForm->LoadProfile(ProfilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText()));
+        m_opSettingForm->LoadProfile(profilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText()));
     } catch (const BrindlecutError& error) {
         Dialogs::instance().error(this, error.text());
     }
@@ -43,8 +43,8 @@ void TMainForm::BitBtn1Click()
     m_opSettingForm->activateWindow();
     // Equal positions name the same profile: what the editor shows, saved or not, stays.
     const int chosen = m_ui->cmbProfile->currentIndex();
-    if (m_opSettingForm->ProfileIndex() != chosen) {
-        m_opSettingForm->SelectProfile(chosen);
+    if (m_opSettingForm->profileIndex() != chosen) {
+        m_opSettingForm->selectProfile(chosen);
         m_opSettingForm->cmbProfileChange();
     }
 }

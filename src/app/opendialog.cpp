@@ -5,7 +5,7 @@
 namespace {
 
 // "*.avi" becomes "*.[aA][vV][iI]".
-QString AnyCasePattern(const QString& pattern)
+QString anyCasePattern(const QString& pattern)
 {
     if (pattern == QLatin1String("*.*"))
         return QStringLiteral("*");
@@ -25,19 +25,19 @@ QString AnyCasePattern(const QString& pattern)
 
 } // namespace
 
-QString ExecuteOpenDialog(QWidget* owner, const QString& filter)
+QString executeOpenDialog(QWidget* owner, const QString& filter)
 {
-    return FileDialogs::instance().openFile(owner, FileDialogNameFilters(filter)).value_or(QString());
+    return FileDialogs::instance().openFile(owner, fileDialogNameFilters(filter)).value_or(QString());
 }
 
-QStringList FileDialogNameFilters(const QString& filter)
+QStringList fileDialogNameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList nameFilters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns;
         for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            patterns.append(AnyCasePattern(pattern));
+            patterns.append(anyCasePattern(pattern));
         nameFilters.append(parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return nameFilters;

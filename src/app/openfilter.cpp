@@ -1,6 +1,6 @@
 #include "app/openfilter.h"
 
-QString BuildOpenDialogFilter(const QStringList& extensions)
+QString buildOpenDialogFilter(const QStringList& extensions)
 {
     QString perExtension;
     QString patterns;

@@ -28,8 +28,8 @@ ProgramWindows::ProgramWindows(const QString& appDir, const QStringList& argumen
     TopSettingForm* editor =
         keep(m_opSettingForm, std::make_unique<TopSettingForm>(context, main, main->profileNames()));
     TSizeForm* sizeForm =
-        keep(m_sizeForm, std::make_unique<TSizeForm>(context, main, editor->model().Rows(ProfileGrid::Video)));
-    QObject::connect(editor, &TopSettingForm::CustomSizeChosen, sizeForm, [sizeForm] {
+        keep(m_sizeForm, std::make_unique<TSizeForm>(context, main, editor->model().rows(ProfileGrid::Video)));
+    QObject::connect(editor, &TopSettingForm::customSizeChosen, sizeForm, [sizeForm] {
         sizeForm->show();
         sizeForm->raise();
         sizeForm->activateWindow();

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QStyleFactory>
 
-void ApplySkin(QApplication& application)
+void applySkin(QApplication& application)
 {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);

@@ -10,7 +10,7 @@
 namespace {
 
 // The first line of a text file: up to the first carriage return or line feed.
-QString FirstLineOfListFile(const QString& path)
+QString firstLineOfListFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -25,7 +25,7 @@ QString FirstLineOfListFile(const QString& path)
     return QString::fromLocal8Bit(end < 0 ? content : content.left(end));
 }
 
-QString MadeAbsolute(const QString& path)
+QString madeAbsolute(const QString& path)
 {
     if (path.isEmpty() || QDir::isAbsolutePath(path))
         return path;
@@ -35,14 +35,14 @@ QString MadeAbsolute(const QString& path)
 
 } // namespace
 
-QString CommandLineSource(const QStringList& arguments)
+QString commandLineSource(const QStringList& arguments)
 {
     const QString argument = arguments.value(0);
     const bool listFile = HasSupportedExtension(argument, {QStringLiteral(".tmp")});
-    return MadeAbsolute(listFile ? FirstLineOfListFile(argument) : argument);
+    return madeAbsolute(listFile ? firstLineOfListFile(argument) : argument);
 }
 
-bool IsLoadableSource(const QString& path, const QStringList& supportedExts)
+bool isLoadableSource(const QString& path, const QStringList& supportedExts)
 {
     return HasSupportedExtension(path, supportedExts) && QFileInfo(path).isFile();
 }

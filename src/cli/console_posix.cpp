@@ -3,12 +3,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-bool StandardErrorIsTerminal()
+bool standardErrorIsTerminal()
 {
     return ::isatty(STDERR_FILENO) == 1;
 }
 
-int TerminalColumns()
+int terminalColumns()
 {
     winsize size{};
     return ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;

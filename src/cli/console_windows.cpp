@@ -4,12 +4,12 @@
 #include <stdio.h>
 #include <windows.h>
 
-bool StandardErrorIsTerminal()
+bool standardErrorIsTerminal()
 {
     return _isatty(_fileno(stderr)) != 0;
 }
 
-int TerminalColumns()
+int terminalColumns()
 {
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info))

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
     SplitCommand command(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), out, err,
-                         StandardErrorIsTerminal(), TerminalColumns());
+                         standardErrorIsTerminal(), terminalColumns());
     QObject::connect(&watcher, &InterruptWatcher::interrupted, &command,
                      [&command](int signalNumber) { command.interrupt(kExitSignalBase + signalNumber); });
     QObject::connect(&command, &SplitCommand::finished, &application, &QCoreApplication::exit, Qt::QueuedConnection);

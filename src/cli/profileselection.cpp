@@ -11,16 +11,16 @@ namespace {
 void choose(ProfileModel& model, const ParameterChoice& choice)
 {
     for (ProfileGrid grid : kProfileGrids) {
-        const ValueListRows& rows = model.Rows(grid);
-        const int row = rows.FindRow(choice.parameter);
+        const ValueListRows& rows = model.rows(grid);
+        const int row = rows.findRow(choice.parameter);
         if (row < 0)
             continue;
-        if (model.ChooseShownText(grid, choice.parameter, choice.text))
+        if (model.chooseShownText(grid, choice.parameter, choice.text))
             return;
-        QString text = QStringLiteral("The parameter \"%1\" cannot show \"%2\".").arg(rows.Name(row), choice.text);
-        if (rows.Style(row) == ValueListRows::EditStyle::PickList)
+        QString text = QStringLiteral("The parameter \"%1\" cannot show \"%2\".").arg(rows.name(row), choice.text);
+        if (rows.style(row) == ValueListRows::EditStyle::PickList)
             text +=
-                QStringLiteral(" It shows one of: ") + rows.PickList(row).join(QStringLiteral(", ")) + QLatin1Char('.');
+                QStringLiteral(" It shows one of: ") + rows.pickList(row).join(QStringLiteral(", ")) + QLatin1Char('.');
         throw ProfileChoiceError(text);
     }
     throw ProfileChoiceError(QStringLiteral("The profile has no parameter \"%1\".").arg(choice.parameter));
@@ -28,7 +28,7 @@ void choose(ProfileModel& model, const ParameterChoice& choice)
 
 } // namespace
 
-ProfileSelection SelectProfile(const QString& profilePath, const QList<ParameterChoice>& choices)
+ProfileSelection selectProfile(const QString& profilePath, const QList<ParameterChoice>& choices)
 {
     ProfileModel model;
     if (!model.LoadProfile(profilePath))

@@ -15,4 +15,4 @@ struct ProfileSelection
 // Loads the profile as the profile editor does, changes what its parameters show as --set asks, and builds the
 // switches from that. A profile file that does not exist gives neither switches nor extension (the job's
 // checks refuse it). Throws the profile's own errors (ListIndexError, RowNameError) and ProfileChoiceError.
-ProfileSelection SelectProfile(const QString& profilePath, const QList<ParameterChoice>& choices);
+ProfileSelection selectProfile(const QString& profilePath, const QList<ParameterChoice>& choices);

@@ -58,7 +58,7 @@ void ProgressPrinter::pieceStarted(int number, int count, const QString& label)
         redraw();
     } else {
         m_plainTenths = 0;
-        write(RenderProgressLine(m_state) + QLatin1Char('\n'));
+        write(renderProgressLine(m_state) + QLatin1Char('\n'));
     }
 }
 
@@ -70,7 +70,7 @@ void ProgressPrinter::progressChanged(int currentPosition, int totalPosition)
         redraw();
     } else if (currentPosition / 10 > m_plainTenths) {
         m_plainTenths = currentPosition / 10;
-        write(RenderProgressLine(m_state) + QLatin1Char('\n'));
+        write(renderProgressLine(m_state) + QLatin1Char('\n'));
     }
 }
 
@@ -98,7 +98,7 @@ void ProgressPrinter::message(const QString& text)
 
 void ProgressPrinter::redraw()
 {
-    QString line = RenderProgressLine(m_state);
+    QString line = renderProgressLine(m_state);
     // A line longer than the terminal wraps, and the carriage return would then redraw only its last part.
     // Columns, not characters: a source named in Chinese or Japanese takes two a letter.
     if (m_columns > 1)

@@ -1,6 +1,6 @@
 #include "cli/progressstate.h"
 
-QString RenderProgressLine(const ProgressState& state)
+QString renderProgressLine(const ProgressState& state)
 {
     return QStringLiteral("[%1/%2] %3  Current: %4%  Total: %5%  Elapsed: %6  Remaining: %7")
         .arg(state.pieceNumber)

@@ -15,4 +15,4 @@ struct ProgressState
 };
 
 // "[2/3] Splitting: Section 2  Current: 45%  Total: 48%  Elapsed: 00:00:12  Remaining: 00:00:13"
-QString RenderProgressLine(const ProgressState& state);
+QString renderProgressLine(const ProgressState& state);

@@ -7,7 +7,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-std::optional<std::int64_t> SourceDurationMs(const QString& path)
+std::optional<std::int64_t> sourceDurationMs(const QString& path)
 {
     // The tool reports an unreadable source itself; libavformat's own complaints would only repeat it.
     av_log_set_level(AV_LOG_QUIET);

@@ -63,7 +63,7 @@ void SplitCommand::interrupt(int status)
 
 std::optional<int> SplitCommand::prepare()
 {
-    const auto parsed = ParseSplitOptions(m_arguments);
+    const auto parsed = parseSplitOptions(m_arguments);
     if (const auto* error = std::get_if<OptionError>(&parsed)) {
         m_printer.message(kToolName + QStringLiteral(": ") + error->text +
                           QStringLiteral("\nTry \"%1 --help\".").arg(kToolName));
@@ -71,37 +71,37 @@ std::optional<int> SplitCommand::prepare()
     }
     const SplitOptions& options = std::get<SplitOptions>(parsed);
     if (options.help) {
-        m_out.write(SplitUsage().toLocal8Bit());
+        m_out.write(splitUsage().toLocal8Bit());
         return kExitWritten;
     }
 
-    m_context = MakeAppContext(options.appDir.value_or(m_executableDir));
-    const QString source = AbsolutePath(options.source);
+    m_context = makeAppContext(options.appDir.value_or(m_executableDir));
+    const QString source = absolutePath(options.source);
     std::int64_t durationMs = 0;
     if (isFile(source)) {
-        const std::optional<std::int64_t> probed = SourceDurationMs(source);
+        const std::optional<std::int64_t> probed = sourceDurationMs(source);
         // A file that is no media at all fails the first check, not the start time's.
         if (!probed)
-            return refuse(RefusalFor(SplitCheck::SourceFile));
+            return refuse(refusalFor(SplitCheck::SourceFile));
         durationMs = *probed;
     }
-    m_settings = ResolveSplitSettings(options, m_context, durationMs);
+    m_settings = resolveSplitSettings(options, m_context, durationMs);
 
     // As at the window's Start: the profile's errors come before the job's checks.
     try {
-        m_profile = SelectProfile(m_settings.inputs.profilePath, m_settings.choices);
+        m_profile = selectProfile(m_settings.inputs.profilePath, m_settings.choices);
     } catch (const BrindlecutError& error) {
         m_printer.message(m_context.ProgramName + QStringLiteral(": ") + error.text());
         return kExitRefused;
     }
 
-    const auto made = SplitPlan::Make(m_settings.inputs);
+    const auto made = SplitPlan::make(m_settings.inputs);
     if (const auto* refusal = std::get_if<SplitRefusal>(&made))
         return refuse(*refusal);
     const SplitPlan& plan = std::get<SplitPlan>(made);
     // The window runs no piece and reports success; a script asking for no piece has made a mistake.
     if (plan.PieceCount() < 1)
-        return refuse(RefusalFor(SplitCheck::Sections));
+        return refuse(refusalFor(SplitCheck::Sections));
     if (!m_settings.overwrite) {
         for (int n = 1; n <= plan.PieceCount(); ++n) {
             const QString output = plan.outputPath(n, m_profile.outputExt);
@@ -195,7 +195,7 @@ void SplitCommand::jobEnded(const SplitJobEnd& end)
         status = kExitFailed;
     }
     if (!end.failedPieces.isEmpty()) {
-        m_printer.message(DescribeFailedPieces(end.failedPieces));
+        m_printer.message(describeFailedPieces(end.failedPieces));
         status = kExitFailed;
     }
     if (status == kExitWritten)

@@ -100,7 +100,7 @@ std::optional<OptionError> apply(SplitOptions& options, Option option, const QSt
 
 } // namespace
 
-std::variant<SplitOptions, OptionError> ParseSplitOptions(const QStringList& arguments)
+std::variant<SplitOptions, OptionError> parseSplitOptions(const QStringList& arguments)
 {
     SplitOptions options;
     QStringList sources;
@@ -147,7 +147,7 @@ std::variant<SplitOptions, OptionError> ParseSplitOptions(const QStringList& arg
     return options;
 }
 
-QString SplitUsage()
+QString splitUsage()
 {
     return QStringLiteral(
         "Usage: brindlecut-split SOURCE [--start TIME] [--end TIME] [--sections N] [--profile NAME]\n"

@@ -27,7 +27,7 @@ struct SplitOptions
 
 // Reads the arguments after the program's name. An option's value follows it ("--start 10") or is joined to
 // it with "=" ("--start=10"); a later option wins over an earlier one; "--" ends the options.
-std::variant<SplitOptions, OptionError> ParseSplitOptions(const QStringList& arguments);
+std::variant<SplitOptions, OptionError> parseSplitOptions(const QStringList& arguments);
 
 // The text --help prints.
-QString SplitUsage();
+QString splitUsage();

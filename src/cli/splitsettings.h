@@ -21,9 +21,9 @@ struct SplitSettings
 
 // The profile chosen in Preferences.ini when it names one of the listed profiles, else the first listed;
 // empty when there is none.
-QString DefaultProfileName(const AppContext& context);
+QString defaultProfileName(const AppContext& context);
 
 // Applies the defaults: the whole source (`durationMs` long), one clip, the profile of DefaultProfileName,
 // the output folder the window would choose (the fixed one when "Aptotic" is on, else the source's folder)
 // and the Fast Seek preference.
-SplitSettings ResolveSplitSettings(const SplitOptions& options, const AppContext& context, std::int64_t durationMs);
+SplitSettings resolveSplitSettings(const SplitOptions& options, const AppContext& context, std::int64_t durationMs);

@@ -72,7 +72,7 @@ void TCountDownForm::btnDoNowClick()
     if (m_countdown.mode() == CountdownMode::PowerOff)
         PowerOff();
     else
-        ExitProgram();
+        exitProgram();
 }
 
 void TCountDownForm::btnCancelClick()
@@ -86,7 +86,7 @@ void TCountDownForm::reject()
     btnCancelClick();
 }
 
-void TCountDownForm::ExitProgram()
+void TCountDownForm::exitProgram()
 {
     // The main window's own close handling saves the preferences and ends the program.
     m_mainWindow->close();

@@ -42,7 +42,7 @@ private:
     void FormClose();
     void btnDoNowClick();
     void btnCancelClick();
-    void ExitProgram();
+    void exitProgram();
     void PowerOff();
 
     QWidget* m_mainWindow;

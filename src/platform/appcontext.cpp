@@ -4,10 +4,10 @@
 
 #include <QDir>
 
-AppContext MakeAppContext(const QString& appDir)
+AppContext makeAppContext(const QString& appDir)
 {
     AppContext context;
-    context.AppDir = EnsureTrailingBackslash(QDir::toNativeSeparators(AbsolutePath(appDir)));
+    context.AppDir = EnsureTrailingBackslash(QDir::toNativeSeparators(absolutePath(appDir)));
     context.EncoderPath = context.AppDir + QStringLiteral("wmaspi.dll");
     context.SupportedExts = {QStringLiteral(".avi"), QStringLiteral(".mpg"), QStringLiteral(".mpeg"),
                              QStringLiteral(".mp4"), QStringLiteral(".wmv"), QStringLiteral(".mov"),

@@ -16,7 +16,7 @@ struct AppContext
     QStringList SupportedExts;
 
     QString ProfileDir() const { return AppDir + QStringLiteral("Profiles") + separator(); }
-    QString PreferencesPath() const { return AppDir + QStringLiteral("Preferences.ini"); }
+    QString preferencesPath() const { return AppDir + QStringLiteral("Preferences.ini"); }
 
 private:
     QString separator() const { return AppDir.isEmpty() ? QStringLiteral("/") : AppDir.right(1); }
@@ -25,4 +25,4 @@ private:
 // The context of the program folder `appDir` (made absolute, with the platform's separators and a trailing
 // one): the encoder in it and the supported source extensions. The window and the command line both start
 // from it; VersionText keeps its default until the caller reads the preferences.
-AppContext MakeAppContext(const QString& appDir);
+AppContext makeAppContext(const QString& appDir);

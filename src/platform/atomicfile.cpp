@@ -18,7 +18,7 @@ bool writeRefused(const QString& path)
 
 } // namespace
 
-bool WriteFileAtomically(const QString& path, const QByteArray& content)
+bool writeFileAtomically(const QString& path, const QByteArray& content)
 {
     if (writeRefused(path))
         return false;

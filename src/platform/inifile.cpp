@@ -255,7 +255,7 @@ const IniFile::Lines& IniFile::parsed() const
     return *m_lines;
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
+QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
     const std::vector<IniLine>& lines = parsed().lines;
     const std::optional<SectionRange> range = findSection(lines, section);
@@ -265,30 +265,30 @@ QString IniFile::ReadString(const QString& section, const QString& key, const QS
     return line ? valueOf(m_content, *line) : defaultValue;
 }
 
-std::int32_t IniFile::ReadInteger(const QString& section, const QString& key, std::int32_t defaultValue) const
+std::int32_t IniFile::readInteger(const QString& section, const QString& key, std::int32_t defaultValue) const
 {
     // An absent key reads as the empty text, which is no integer either.
-    return ParseInteger(ReadString(section, key, QString())).value_or(defaultValue);
+    return parseInteger(readString(section, key, QString())).value_or(defaultValue);
 }
 
-bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
+bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const
 {
-    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-bool IniFile::SectionExists(const QString& section) const
+bool IniFile::sectionExists(const QString& section) const
 {
     return findSection(parsed().lines, section).has_value();
 }
 
-bool IniFile::ValueExists(const QString& section, const QString& key) const
+bool IniFile::valueExists(const QString& section, const QString& key) const
 {
     const std::vector<IniLine>& lines = parsed().lines;
     const std::optional<SectionRange> range = findSection(lines, section);
     return range && findKey(lines, *range, key);
 }
 
-QStringList IniFile::ReadSection(const QString& section) const
+QStringList IniFile::readSection(const QString& section) const
 {
     const std::vector<IniLine>& lines = parsed().lines;
     QStringList keys;
@@ -302,7 +302,7 @@ QStringList IniFile::ReadSection(const QString& section) const
     return keys;
 }
 
-QStringList IniFile::ReadSections() const
+QStringList IniFile::readSections() const
 {
     QStringList sections;
     for (const IniLine& line : parsed().lines) {
@@ -312,21 +312,21 @@ QStringList IniFile::ReadSections() const
     return sections;
 }
 
-void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     const QByteArray updated = withValue(m_content, parsed().lines, section, key, value);
-    if (!WriteFileAtomically(m_path, updated))
+    if (!writeFileAtomically(m_path, updated))
         throw IniWriteError(m_path);
     m_content = updated;
     m_lines.reset();
 }
 
-void IniFile::WriteInteger(const QString& section, const QString& key, std::int32_t value)
+void IniFile::writeInteger(const QString& section, const QString& key, std::int32_t value)
 {
-    WriteString(section, key, QString::number(value));
+    writeString(section, key, QString::number(value));
 }
 
-void IniFile::WriteBool(const QString& section, const QString& key, bool value)
+void IniFile::writeBool(const QString& section, const QString& key, bool value)
 {
-    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -17,20 +17,20 @@ class IniFile final
 public:
     explicit IniFile(QString path);
 
-    const QString& FileName() const { return m_path; }
+    const QString& fileName() const { return m_path; }
 
-    QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
-    std::int32_t ReadInteger(const QString& section, const QString& key, std::int32_t defaultValue) const;
-    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+    QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+    std::int32_t readInteger(const QString& section, const QString& key, std::int32_t defaultValue) const;
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
 
-    bool SectionExists(const QString& section) const; // a header of that name, with or without keys
-    bool ValueExists(const QString& section, const QString& key) const;
-    QStringList ReadSection(const QString& section) const; // key names, in file order
-    QStringList ReadSections() const;
+    bool sectionExists(const QString& section) const; // a header of that name, with or without keys
+    bool valueExists(const QString& section, const QString& key) const;
+    QStringList readSection(const QString& section) const; // key names, in file order
+    QStringList readSections() const;
 
-    void WriteString(const QString& section, const QString& key, const QString& value);
-    void WriteInteger(const QString& section, const QString& key, std::int32_t value);
-    void WriteBool(const QString& section, const QString& key, bool value); // "1" or "0"
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, std::int32_t value);
+    void writeBool(const QString& section, const QString& key, bool value); // "1" or "0"
 
 private:
     struct Lines;

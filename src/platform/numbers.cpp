@@ -26,7 +26,7 @@ int hexValue(QChar c)
 
 } // namespace
 
-std::optional<std::int32_t> ParseInteger(QStringView text)
+std::optional<std::int32_t> parseInteger(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -68,7 +68,7 @@ std::optional<std::int32_t> ParseInteger(QStringView text)
     return static_cast<std::int32_t>(signedValue);
 }
 
-std::optional<double> ParseDecimal(QStringView text, QChar separator)
+std::optional<double> parseDecimal(QStringView text, QChar separator)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -117,7 +117,7 @@ std::optional<double> ParseDecimal(QStringView text, QChar separator)
     return value;
 }
 
-QChar LocaleDecimalSeparator()
+QChar localeDecimalSeparator()
 {
     if (g_separatorOverride)
         return *g_separatorOverride;
@@ -125,12 +125,12 @@ QChar LocaleDecimalSeparator()
     return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
-void OverrideLocaleDecimalSeparator(std::optional<QChar> separator)
+void overrideLocaleDecimalSeparator(std::optional<QChar> separator)
 {
     g_separatorOverride = separator;
 }
 
-std::int64_t RoundHalfEven(double value)
+std::int64_t roundHalfEven(double value)
 {
     // Beyond 64 bits the conversion would be undefined: such values give the nearest end of the range.
     constexpr double kTwoToThe63 = 9223372036854775808.0;
@@ -143,7 +143,7 @@ std::int64_t RoundHalfEven(double value)
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 
-QString FormatGeneral(double value, QChar separator)
+QString formatGeneral(double value, QChar separator)
 {
     QString text = QString::number(value, 'g', 15);
     if (separator != QLatin1Char('.'))

@@ -41,7 +41,7 @@ QString asciiLower(QString text)
 
 } // namespace
 
-PathStyle NativePathStyle()
+PathStyle nativePathStyle()
 {
 #ifdef Q_OS_WIN
     return PathStyle::Windows;
@@ -50,12 +50,12 @@ PathStyle NativePathStyle()
 #endif
 }
 
-QChar FolderSeparator(PathStyle style)
+QChar folderSeparator(PathStyle style)
 {
     return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');
 }
 
-QString AbsolutePath(const QString& path)
+QString absolutePath(const QString& path)
 {
     return path.isEmpty() ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
@@ -64,7 +64,7 @@ QString EnsureTrailingBackslash(const QString& path, PathStyle style)
 {
     if (!path.isEmpty() && isFolderSeparator(path.back(), style))
         return path;
-    return path + FolderSeparator(style);
+    return path + folderSeparator(style);
 }
 
 QString NameWithoutExtension(const QString& name)
@@ -73,12 +73,12 @@ QString NameWithoutExtension(const QString& name)
     return dot < 0 ? name : name.left(dot);
 }
 
-QString FileNamePart(const QString& path, PathStyle style)
+QString fileNamePart(const QString& path, PathStyle style)
 {
     return path.mid(fileNameStart(path, style));
 }
 
-QString ExtensionOf(const QString& path, PathStyle style)
+QString extensionOf(const QString& path, PathStyle style)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot < fileNameStart(path, style))
@@ -88,7 +88,7 @@ QString ExtensionOf(const QString& path, PathStyle style)
 
 bool HasSupportedExtension(const QString& path, const QStringList& extensions, PathStyle style)
 {
-    const QString extension = asciiLower(ExtensionOf(path, style));
+    const QString extension = asciiLower(extensionOf(path, style));
     return !extension.isEmpty() && extensions.contains(extension);
 }
 
@@ -102,7 +102,7 @@ QStringList ListFilesWithExtension(const QString& folder, const QString& extensi
         const QString name = entry.fileName();
         if (!entry.isFile() || entry.isHidden() || name.startsWith(QLatin1Char('.')))
             continue;
-        if (asciiLower(ExtensionOf(name)) == wanted)
+        if (asciiLower(extensionOf(name)) == wanted)
             names.append(name);
     }
 

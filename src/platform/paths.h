@@ -11,26 +11,26 @@ enum class PathStyle
     Posix,   // "/" separates folders
 };
 
-PathStyle NativePathStyle();
-QChar FolderSeparator(PathStyle style = NativePathStyle());
+PathStyle nativePathStyle();
+QChar folderSeparator(PathStyle style = nativePathStyle());
 
 // `path` made absolute against the current folder, with the platform's separators; the empty text stays empty.
-QString AbsolutePath(const QString& path);
+QString absolutePath(const QString& path);
 
 // The text itself when it ends with the separator, else the text followed by it.
-QString EnsureTrailingBackslash(const QString& path, PathStyle style = NativePathStyle());
+QString EnsureTrailingBackslash(const QString& path, PathStyle style = nativePathStyle());
 
 // The name up to its last "."; the whole name when it holds none. Callers pass a bare file name.
 QString NameWithoutExtension(const QString& name);
 
 // The text after the last folder separator (and, in the Windows style, the last ":").
-QString FileNamePart(const QString& path, PathStyle style = NativePathStyle());
+QString fileNamePart(const QString& path, PathStyle style = nativePathStyle());
 
 // From the last "." after the last separator, dot included; empty when there is none.
-QString ExtensionOf(const QString& path, PathStyle style = NativePathStyle());
+QString extensionOf(const QString& path, PathStyle style = nativePathStyle());
 
 // True when the ASCII-lower-cased extension equals one of `extensions` exactly.
-bool HasSupportedExtension(const QString& path, const QStringList& extensions, PathStyle style = NativePathStyle());
+bool HasSupportedExtension(const QString& path, const QStringList& extensions, PathStyle style = nativePathStyle());
 
 // Names of the plain, non-hidden files directly in `folder` whose extension equals `extension` without
 // regard to ASCII case, sorted without regard to case in the user's collation.

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-bool PowerOffRefusedByEnvironment()
+bool powerOffRefusedByEnvironment()
 {
     return qEnvironmentVariableIsSet(kNoPowerOffVariable);
 }

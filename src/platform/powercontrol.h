@@ -20,4 +20,4 @@ public:
 inline constexpr char kNoPowerOffVariable[] = "BRINDLECUT_NO_POWER_OFF";
 
 // True when that variable is set, whatever its value: the system's power control then refuses every request.
-bool PowerOffRefusedByEnvironment();
+bool powerOffRefusedByEnvironment();

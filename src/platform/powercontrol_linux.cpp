@@ -13,7 +13,7 @@
 namespace {
 
 // Errors that mean logind could not be asked at all, as opposed to logind (or the user) saying no.
-bool LogindUnreachable(QDBusError::ErrorType type)
+bool logindUnreachable(QDBusError::ErrorType type)
 {
     switch (type) {
     case QDBusError::ServiceUnknown:
@@ -28,7 +28,7 @@ bool LogindUnreachable(QDBusError::ErrorType type)
     }
 }
 
-bool RunSystemctlPowerOff()
+bool runSystemctlPowerOff()
 {
     return QProcess::startDetached(QStringLiteral("systemctl"), {QStringLiteral("poweroff")});
 }
@@ -41,11 +41,11 @@ class LogindPowerControl final : public PowerControl
 public:
     bool powerOff() override
     {
-        if (PowerOffRefusedByEnvironment())
+        if (powerOffRefusedByEnvironment())
             return false;
         QDBusConnection bus = QDBusConnection::systemBus();
         if (!bus.isConnected())
-            return RunSystemctlPowerOff();
+            return runSystemctlPowerOff();
 
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
@@ -54,8 +54,8 @@ public:
         call.setInteractiveAuthorizationAllowed(true);
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [](QDBusPendingCallWatcher* done) {
-            if (done->isError() && LogindUnreachable(done->error().type()))
-                RunSystemctlPowerOff();
+            if (done->isError() && logindUnreachable(done->error().type()))
+                runSystemctlPowerOff();
             done->deleteLater();
         });
         return true;

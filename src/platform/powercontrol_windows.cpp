@@ -26,7 +26,7 @@ class WindowsPowerControl final : public PowerControl
 public:
     bool powerOff() override
     {
-        if (PowerOffRefusedByEnvironment())
+        if (powerOffRefusedByEnvironment())
             return false;
         EnableShutdownPrivilege();
         return ExitWindowsEx(EWX_POWEROFF, 0) != 0;

@@ -9,7 +9,7 @@ namespace {
 class DesktopShell final : public Shell
 {
 public:
-    void open(const QString& pathOrUrl) override { QDesktopServices::openUrl(DesktopUrlFor(pathOrUrl)); }
+    void open(const QString& pathOrUrl) override { QDesktopServices::openUrl(desktopUrlFor(pathOrUrl)); }
 };
 
 bool isWebScheme(const QString& scheme)
@@ -25,7 +25,7 @@ bool isWebScheme(const QString& scheme)
 
 } // namespace
 
-QUrl DesktopUrlFor(const QString& pathOrUrl)
+QUrl desktopUrlFor(const QString& pathOrUrl)
 {
     // A one-letter scheme is a drive ("C:\Out"), so only longer ones make an address.
     const QUrl url(pathOrUrl);

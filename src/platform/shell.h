@@ -18,4 +18,4 @@ public:
 
 // What the desktop shell is asked to open: a text with a scheme of two or more letters (http, mailto, file)
 // as that address, anything else as a local path.
-QUrl DesktopUrlFor(const QString& pathOrUrl);
+QUrl desktopUrlFor(const QString& pathOrUrl);

@@ -16,7 +16,7 @@ bool BrowseForFolder(QWidget* owner, const QString& title, const QString& root, 
     return true;
 }
 
-std::optional<QString> ChooseOutputFolder(QWidget* owner)
+std::optional<QString> chooseOutputFolder(QWidget* owner)
 {
     QString folder;
     if (!BrowseForFolder(owner, QStringLiteral("Select the output directory."), QString(), folder))

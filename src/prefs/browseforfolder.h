@@ -12,4 +12,4 @@ bool BrowseForFolder(QWidget* owner, const QString& title, const QString& root, 
 
 // What both Browse buttons do: the folder picker with nothing preselected; the chosen folder ends with
 // the folder separator. Nothing when the user cancelled.
-std::optional<QString> ChooseOutputFolder(QWidget* owner);
+std::optional<QString> chooseOutputFolder(QWidget* owner);

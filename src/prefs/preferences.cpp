@@ -17,51 +17,51 @@ const QString kFastSeek = QStringLiteral("Fast Seek");
 const QString kProfile = QStringLiteral("Profile");
 const QString kVersion = QStringLiteral("Version");
 
-QString SectionName(PreferencesSection section)
+QString sectionName(PreferencesSection section)
 {
     return section == PreferencesSection::Default ? QStringLiteral("Default") : QStringLiteral("Main");
 }
 
 } // namespace
 
-Preferences ReadPreferences(const IniFile& file, PreferencesSection section, const QString& appDir)
+Preferences readPreferences(const IniFile& file, PreferencesSection section, const QString& appDir)
 {
-    const QString name = SectionName(section);
+    const QString name = sectionName(section);
     const Preferences absent;
     Preferences read;
-    read.preview = file.ReadBool(name, kPreview, absent.preview);
-    read.overwrite = file.ReadBool(name, kOverwrite, absent.overwrite);
-    read.aptotic = file.ReadBool(name, kAptotic, absent.aptotic);
-    read.outputDir = file.ReadString(name, kOutputDir, appDir);
-    read.autoOpenDir = file.ReadBool(name, kAutoOpenDir, absent.autoOpenDir);
-    read.autoExit = file.ReadBool(name, kAutoExit, absent.autoExit);
-    read.autoTurnOff = file.ReadBool(name, kAutoTurnOff, absent.autoTurnOff);
-    read.fastSeek = file.ReadBool(name, kFastSeek, absent.fastSeek);
+    read.preview = file.readBool(name, kPreview, absent.preview);
+    read.overwrite = file.readBool(name, kOverwrite, absent.overwrite);
+    read.aptotic = file.readBool(name, kAptotic, absent.aptotic);
+    read.outputDir = file.readString(name, kOutputDir, appDir);
+    read.autoOpenDir = file.readBool(name, kAutoOpenDir, absent.autoOpenDir);
+    read.autoExit = file.readBool(name, kAutoExit, absent.autoExit);
+    read.autoTurnOff = file.readBool(name, kAutoTurnOff, absent.autoTurnOff);
+    read.fastSeek = file.readBool(name, kFastSeek, absent.fastSeek);
     return read;
 }
 
-std::int32_t ReadProfileIndex(const IniFile& file)
+std::int32_t readProfileIndex(const IniFile& file)
 {
-    return file.ReadInteger(SectionName(PreferencesSection::Main), kProfile, 0);
+    return file.readInteger(sectionName(PreferencesSection::Main), kProfile, 0);
 }
 
-void WritePreferences(IniFile& file, const Preferences& preferences, std::int32_t profileIndex)
+void writePreferences(IniFile& file, const Preferences& preferences, std::int32_t profileIndex)
 {
-    const QString name = SectionName(PreferencesSection::Main);
-    file.WriteBool(name, kPreview, preferences.preview);
-    file.WriteBool(name, kOverwrite, preferences.overwrite);
-    file.WriteBool(name, kAptotic, preferences.aptotic);
-    file.WriteString(name, kOutputDir, preferences.outputDir);
-    file.WriteBool(name, kAutoOpenDir, preferences.autoOpenDir);
-    file.WriteBool(name, kAutoExit, preferences.autoExit);
-    file.WriteBool(name, kAutoTurnOff, preferences.autoTurnOff);
-    file.WriteBool(name, kFastSeek, preferences.fastSeek);
-    file.WriteInteger(name, kProfile, profileIndex);
+    const QString name = sectionName(PreferencesSection::Main);
+    file.writeBool(name, kPreview, preferences.preview);
+    file.writeBool(name, kOverwrite, preferences.overwrite);
+    file.writeBool(name, kAptotic, preferences.aptotic);
+    file.writeString(name, kOutputDir, preferences.outputDir);
+    file.writeBool(name, kAutoOpenDir, preferences.autoOpenDir);
+    file.writeBool(name, kAutoExit, preferences.autoExit);
+    file.writeBool(name, kAutoTurnOff, preferences.autoTurnOff);
+    file.writeBool(name, kFastSeek, preferences.fastSeek);
+    file.writeInteger(name, kProfile, profileIndex);
 }
 
-QString ReadVersionText(const IniFile& file, const QString& fallback)
+QString readVersionText(const IniFile& file, const QString& fallback)
 {
-    return file.ReadString(SectionName(PreferencesSection::Main), kVersion, fallback);
+    return file.readString(sectionName(PreferencesSection::Main), kVersion, fallback);
 }
 
 PreferenceStore::PreferenceStore(QString path, QString appDir)
@@ -70,16 +70,16 @@ PreferenceStore::PreferenceStore(QString path, QString appDir)
 
 Preferences PreferenceStore::read(PreferencesSection section) const
 {
-    return ReadPreferences(IniFile(m_path), section, m_appDir);
+    return readPreferences(IniFile(m_path), section, m_appDir);
 }
 
 std::int32_t PreferenceStore::savedProfileIndex() const
 {
-    return ReadProfileIndex(IniFile(m_path));
+    return readProfileIndex(IniFile(m_path));
 }
 
 void PreferenceStore::save(const Preferences& preferences, std::int32_t profileIndex) const
 {
     IniFile file(m_path);
-    WritePreferences(file, preferences, profileIndex);
+    writePreferences(file, preferences, profileIndex);
 }

@@ -26,17 +26,17 @@ enum class PreferencesSection
     Default,
 };
 
-Preferences ReadPreferences(const IniFile& file, PreferencesSection section, const QString& appDir);
+Preferences readPreferences(const IniFile& file, PreferencesSection section, const QString& appDir);
 
 // The saved position in the main window's profile list, always from "Main"; 0 when absent.
-std::int32_t ReadProfileIndex(const IniFile& file);
+std::int32_t readProfileIndex(const IniFile& file);
 
 // Writes every preference and the profile position to "Main", one key after the other. A refused write
 // throws IniWriteError and leaves the keys after it unwritten.
-void WritePreferences(IniFile& file, const Preferences& preferences, std::int32_t profileIndex);
+void writePreferences(IniFile& file, const Preferences& preferences, std::int32_t profileIndex);
 
 // The version text kept in "Main"; `fallback` when absent.
-QString ReadVersionText(const IniFile& file, const QString& fallback);
+QString readVersionText(const IniFile& file, const QString& fallback);
 
 // The program's preferences: the file they live in and the values in force. The Settings window edits the
 // values in force; the main window and the command line read them, and read the file where they need what

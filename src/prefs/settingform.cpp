@@ -72,7 +72,7 @@ void TSettingForm::SavePreferences()
     m_preferences.save(shownPreferences(), m_mainControls.cmbProfile->currentIndex());
 }
 
-bool TSettingForm::TrySavePreferences(QWidget* owner)
+bool TSettingForm::trySavePreferences(QWidget* owner)
 {
     try {
         SavePreferences();
@@ -92,7 +92,7 @@ void TSettingForm::FormCreate()
 
 void TSettingForm::btnOKClick()
 {
-    if (!TrySavePreferences(this))
+    if (!trySavePreferences(this))
         return;
     if (m_ui->chkoutputdir->isChecked())
         m_mainControls.edtOutputDir->setText(m_ui->edtOutputDir->text());
@@ -113,7 +113,7 @@ void TSettingForm::btnDefaultClick()
 
 void TSettingForm::bbtnBrowseClick()
 {
-    if (const std::optional<QString> folder = ChooseOutputFolder(this))
+    if (const std::optional<QString> folder = chooseOutputFolder(this))
         m_ui->edtOutputDir->setText(*folder);
 }
 

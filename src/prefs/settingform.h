@@ -34,7 +34,7 @@ public:
     // Writes the controls and the main window's profile selection to "Main"; throws IniWriteError.
     void SavePreferences();
     // SavePreferences, a refused write shown in an error box owned by `owner`. False when the save failed.
-    bool TrySavePreferences(QWidget* owner);
+    bool trySavePreferences(QWidget* owner);
 
 private:
     void FormCreate();

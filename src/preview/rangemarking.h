@@ -15,20 +15,20 @@ constexpr int kMarkerStagger = 10;
 
 // Left edge of the start marker, which begins where the selection starts: selStart / maximum x width + left,
 // to the nearest pixel, ties to even. A bar of maximum 0 puts it at the bar's left edge.
-int StartMarkerLeft(int selStart, int barMaximum, int barWidth, int barLeft);
+int startMarkerLeft(int selStart, int barMaximum, int barWidth, int barLeft);
 // Left edge of the end marker of width `markerWidth`, which ends where the selection ends, rounded the same
 // way. A bar of maximum 0 puts its left edge, like the start marker's, at the bar's left edge.
-int EndMarkerLeft(int selEnd, int barMaximum, int barWidth, int barLeft, int markerWidth);
+int endMarkerLeft(int selEnd, int barMaximum, int barWidth, int barLeft, int markerWidth);
 
 // The top of the end marker: that of the start marker when the two lie apart, 10 pixels lower when they
 // overlap or touch.
-int EndMarkerTop(const QRect& start, const QRect& end);
+int endMarkerTop(const QRect& start, const QRect& end);
 
 // A typed time held to the media's length: no later than `durationMs` / 1000 seconds, no lower bound.
-double ClampToDuration(double seconds, std::int32_t durationMs);
+double clampToDuration(double seconds, std::int32_t durationMs);
 
 // The bar position (or selection end) for a time in seconds: the nearest whole second, ties to even.
-int BarPositionOf(double seconds);
+int barPositionOf(double seconds);
 
 // The length line: the length of the range when the selection starts before it ends, else the warning.
-QString RangeLengthText(int selStart, int selEnd, double lengthSeconds);
+QString rangeLengthText(int selStart, int selEnd, double lengthSeconds);

@@ -1,7 +1,7 @@
 #include "preview/sourcefolder.h"
 
-QString SourceFolder(const QString& path, PathStyle style)
+QString sourceFolder(const QString& path, PathStyle style)
 {
-    const QString folder = path.left(path.size() - FileNamePart(path, style).size());
+    const QString folder = path.left(path.size() - fileNamePart(path, style).size());
     return folder.isEmpty() ? QString() : EnsureTrailingBackslash(folder, style);
 }

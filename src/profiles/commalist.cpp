@@ -11,7 +11,7 @@ QStringList SplitCommaList(const QString& text)
     return items;
 }
 
-std::optional<int> FindCaption(const QStringList& captions, const QString& text)
+std::optional<int> findCaption(const QStringList& captions, const QString& text)
 {
     for (int i = 0; i < captions.size(); ++i) {
         if (QString::compare(captions[i], text, Qt::CaseInsensitive) == 0)

@@ -9,4 +9,4 @@
 QStringList SplitCommaList(const QString& text);
 
 // The position of the first caption equal to `text` without regard to case.
-std::optional<int> FindCaption(const QStringList& captions, const QString& text);
+std::optional<int> findCaption(const QStringList& captions, const QString& text);

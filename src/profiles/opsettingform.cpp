@@ -21,7 +21,7 @@ const QString kOpen = QStringLiteral("-");
 // A grid without rows shows one blank row.
 int shownRows(const ValueListEditor* grid)
 {
-    return std::max(1, grid->Rows()->RowCount());
+    return std::max(1, grid->rows()->count());
 }
 
 void setGridHeight(ValueListEditor* grid, int height)
@@ -46,10 +46,10 @@ TopSettingForm::TopSettingForm(const AppContext& context, QWidget* mainWindow, c
 
     for (ProfileGrid which : kProfileGrids) {
         ValueListEditor* editor = grid(which);
-        editor->SetRows(&m_model.Rows(which));
-        connect(editor, &ValueListEditor::MouseDown, this, &TopSettingForm::gridMouseDown);
+        editor->setRows(&m_model.rows(which));
+        connect(editor, &ValueListEditor::mouseDown, this, &TopSettingForm::gridMouseDown);
     }
-    connect(m_ui->vleVideo, &ValueListEditor::StringsChange, this, &TopSettingForm::vleVideoStringsChange);
+    connect(m_ui->vleVideo, &ValueListEditor::stringsChange, this, &TopSettingForm::vleVideoStringsChange);
 
     connect(m_ui->cmbProfile, &QComboBox::activated, this, &TopSettingForm::cmbProfileChange);
     connect(m_ui->btnSaveAs, &QPushButton::clicked, this, &TopSettingForm::btnSaveAsClick);
@@ -91,19 +91,19 @@ void TopSettingForm::LoadProfile(const QString& path)
         setGridHeight(grid(which), shownRows(grid(which)) * kRowPitch);
 }
 
-int TopSettingForm::ProfileIndex() const
+int TopSettingForm::profileIndex() const
 {
     return m_ui->cmbProfile->currentIndex();
 }
 
-void TopSettingForm::SelectProfile(int index)
+void TopSettingForm::selectProfile(int index)
 {
     m_ui->cmbProfile->setCurrentIndex(index);
 }
 
 QString TopSettingForm::selectedProfilePath() const
 {
-    return ProfilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText());
+    return profilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText());
 }
 
 void TopSettingForm::showError(const QString& text)
@@ -123,7 +123,7 @@ void TopSettingForm::cmbProfileChange()
 void TopSettingForm::Button1Click()
 {
     try {
-        m_model.SaveChoices(selectedProfilePath());
+        m_model.saveChoices(selectedProfilePath());
     } catch (const BrindlecutError& error) {
         showError(error.text());
         return;
@@ -139,7 +139,7 @@ void TopSettingForm::Button2Click()
 
 void TopSettingForm::btnSaveAsClick()
 {
-    const std::optional<QString> target = m_saveDialog1.Execute(this);
+    const std::optional<QString> target = m_saveDialog1.execute(this);
     if (!target)
         return;
     try {
@@ -170,8 +170,8 @@ void TopSettingForm::gridMouseDown()
 void TopSettingForm::vleVideoStringsChange()
 {
     const ValueListEditor* video = m_ui->vleVideo;
-    const int row = video->CurrentRow();
-    if (row >= 0 && row < video->Rows()->RowCount() && video->Rows()->Name(row) == kVideoSizeRow &&
-        video->Rows()->Value(row) == kCustomSize)
-        Q_EMIT CustomSizeChosen();
+    const int row = video->currentRow();
+    if (row >= 0 && row < video->rows()->count() && video->rows()->name(row) == kVideoSizeRow &&
+        video->rows()->value(row) == kCustomSize)
+        Q_EMIT customSizeChosen();
 }

@@ -40,15 +40,15 @@ public:
     void LoadProfile(const QString& path);
 
     // The position chosen in the editor's own profile list; -1 when none.
-    int ProfileIndex() const;
+    int profileIndex() const;
     // Selects a position in the list, as code does: no change handling runs.
-    void SelectProfile(int index);
+    void selectProfile(int index);
     // The list's change handling: loads the chosen profile when its file exists.
     void cmbProfileChange();
 
 Q_SIGNALS:
     // The user chose "Custom Size" for "Video Size": the size dialog is to ask for it.
-    void CustomSizeChosen();
+    void customSizeChosen();
 
 private:
     void Button1Click();

@@ -15,21 +15,21 @@ class ProfileFile final
 public:
     explicit ProfileFile(const QString& path);
 
-    const QString& path() const { return m_ini.FileName(); }
+    const QString& path() const { return m_ini.fileName(); }
     bool exists() const;
 
     // "." followed by "Type" exactly as written ("mp4" when absent).
     QString OutputExt() const;
     // "Para"; 0 when absent, not a number, or below 1.
-    std::int32_t ParameterCount() const;
+    std::int32_t parameterCount() const;
     ProfileParameter Parameter(std::int32_t position) const;
-    // The positions below ParameterCount() whose numbered key names a section, in order. Found from the keys
+    // The positions below parameterCount() whose numbered key names a section, in order. Found from the keys
     // the file holds, so a huge "Para" costs nothing.
-    QList<std::int32_t> ParameterPositions() const;
+    QList<std::int32_t> parameterPositions() const;
 
-    void WriteIndex(const QString& section, std::int32_t index);
+    void writeIndex(const QString& section, std::int32_t index);
     // An editable free value is stored as both its caption and its value.
-    void WriteFreeValue(const QString& section, const QString& value);
+    void writeFreeValue(const QString& section, const QString& value);
 
 private:
     IniFile m_ini;

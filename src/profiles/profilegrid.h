@@ -14,4 +14,4 @@ enum class ProfileGrid
 inline constexpr ProfileGrid kProfileGrids[] = {ProfileGrid::Video, ProfileGrid::Audio, ProfileGrid::Advanced};
 
 // The grid a "Sort" value names; none for any value but 1, 2 and 3.
-std::optional<ProfileGrid> GridForSort(std::int32_t sort);
+std::optional<ProfileGrid> gridForSort(std::int32_t sort);

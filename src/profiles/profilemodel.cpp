@@ -13,23 +13,23 @@ namespace {
 
 using EditStyle = ValueListRows::EditStyle;
 
-void appendInitialRows(ValueListRows& rows, const QStringList& names)
+void appendInitialRows(ValueListRows& gridRows, const QStringList& names)
 {
     for (const QString& name : names)
-        rows.AppendRow(name, QString());
+        gridRows.appendRow(name, QString());
 }
 
-void deleteAllRows(ValueListRows& rows)
+void deleteAllRows(ValueListRows& gridRows)
 {
-    for (int row = rows.RowCount() - 1; row >= 0; --row)
-        rows.DeleteRow(row);
+    for (int row = gridRows.count() - 1; row >= 0; --row)
+        gridRows.deleteRow(row);
 }
 
 // Replaces the target as the platform's file copy does; false when the copy could not be made.
 bool copyFile(const QString& source, const QString& target)
 {
     QFile in(source);
-    return in.open(QIODevice::ReadOnly) && WriteFileAtomically(target, in.readAll());
+    return in.open(QIODevice::ReadOnly) && writeFileAtomically(target, in.readAll());
 }
 
 } // namespace
@@ -45,7 +45,7 @@ ProfileModel::ProfileModel()
     appendInitialRows(m_advanced, {QStringLiteral("Bit Exact Algorithms"), QStringLiteral("Deinterlace")});
 }
 
-ValueListRows& ProfileModel::Rows(ProfileGrid grid)
+ValueListRows& ProfileModel::rows(ProfileGrid grid)
 {
     switch (grid) {
     case ProfileGrid::Video:
@@ -58,9 +58,9 @@ ValueListRows& ProfileModel::Rows(ProfileGrid grid)
     return m_advanced;
 }
 
-const ValueListRows& ProfileModel::Rows(ProfileGrid grid) const
+const ValueListRows& ProfileModel::rows(ProfileGrid grid) const
 {
-    return const_cast<ProfileModel*>(this)->Rows(grid);
+    return const_cast<ProfileModel*>(this)->rows(grid);
 }
 
 bool ProfileModel::LoadProfile(const QString& path)
@@ -69,34 +69,34 @@ bool ProfileModel::LoadProfile(const QString& path)
     if (!file.exists())
         return false;
     for (ProfileGrid grid : kProfileGrids)
-        deleteAllRows(Rows(grid));
+        deleteAllRows(rows(grid));
     m_outputExt = file.OutputExt();
 
     // A parameter without a section is a list without captions: the load stops at the first one.
     std::int32_t next = 0;
-    for (const std::int32_t position : file.ParameterPositions()) {
+    for (const std::int32_t position : file.parameterPositions()) {
         if (position != next++)
             throw ListIndexError(0);
         const ProfileParameter parameter = file.Parameter(position);
         if (!parameter.grid)
             continue;
-        ValueListRows& rows = Rows(*parameter.grid);
-        const int row = rows.AppendRow(parameter.section, QString());
-        rows.SetReadOnly(row, parameter.readOnly);
+        ValueListRows& gridRows = rows(*parameter.grid);
+        const int row = gridRows.appendRow(parameter.section, QString());
+        gridRows.setReadOnly(row, parameter.readOnly);
         if (!parameter.list) {
-            rows.SetValue(row, parameter.caption);
+            gridRows.setValue(row, parameter.caption);
             continue;
         }
         const QStringList captions = SplitCommaList(parameter.caption);
-        rows.SetEditStyle(row, EditStyle::PickList);
-        rows.SetPickList(row, captions);
+        gridRows.setEditStyle(row, EditStyle::PickList);
+        gridRows.setPickList(row, captions);
         if (parameter.index < 0 || parameter.index >= captions.size())
             throw ListIndexError(parameter.index);
-        rows.SetValue(row, captions[parameter.index]);
+        gridRows.setValue(row, captions[parameter.index]);
         // Blocks typing, not choosing from the list.
-        rows.SetReadOnly(row, true);
+        gridRows.setReadOnly(row, true);
     }
-    if (next < file.ParameterCount())
+    if (next < file.parameterCount())
         throw ListIndexError(0);
     return true;
 }
@@ -104,45 +104,45 @@ bool ProfileModel::LoadProfile(const QString& path)
 void ProfileModel::SaveProfile(const QString& path)
 {
     ProfileFile file(path);
-    for (const std::int32_t position : file.ParameterPositions()) {
+    for (const std::int32_t position : file.parameterPositions()) {
         const ProfileParameter parameter = file.Parameter(position);
         if (!parameter.grid || parameter.readOnly)
             continue;
-        const ValueListRows& rows = Rows(*parameter.grid);
-        const int row = rows.FindRow(parameter.section);
+        const ValueListRows& gridRows = rows(*parameter.grid);
+        const int row = gridRows.findRow(parameter.section);
         // Without its row, or with a shown text that is no caption, a parameter keeps what the file holds:
         // a position no later load could use is never stored.
         if (row < 0)
             continue;
         if (!parameter.list) {
-            file.WriteFreeValue(parameter.section, rows.Value(row));
-        } else if (const std::optional<int> caption = FindCaption(rows.PickList(row), rows.Value(row))) {
-            file.WriteIndex(parameter.section, *caption);
+            file.writeFreeValue(parameter.section, gridRows.value(row));
+        } else if (const std::optional<int> caption = findCaption(gridRows.pickList(row), gridRows.value(row))) {
+            file.writeIndex(parameter.section, *caption);
         }
     }
 }
 
 void ProfileModel::writeChoices(const QString& path)
 {
-    const int row = m_video.FindRow(kVideoSizeRow);
+    const int row = m_video.findRow(kVideoSizeRow);
     if (row < 0) {
         SaveProfile(path);
         return;
     }
-    const QString shown = m_video.Value(row);
-    m_video.SetValue(row, kOriginalSize);
+    const QString shown = m_video.value(row);
+    m_video.setValue(row, kOriginalSize);
     // The shown size stays in force whether or not the write succeeds.
     struct Restore
     {
-        ValueListRows& rows;
+        ValueListRows& gridRows;
         int row;
         const QString& shown;
-        ~Restore() { rows.SetValue(row, shown); }
+        ~Restore() { gridRows.setValue(row, shown); }
     } restore{m_video, row, shown};
     SaveProfile(path);
 }
 
-bool ProfileModel::SaveChoices(const QString& path)
+bool ProfileModel::saveChoices(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return false;
@@ -160,31 +160,31 @@ void ProfileModel::SaveProfileAs(const QString& source, const QString& target)
     writeChoices(target);
 }
 
-QString ProfileModel::ShownText(ProfileGrid grid, const QString& rowName) const
+QString ProfileModel::shownText(ProfileGrid grid, const QString& rowName) const
 {
-    return Rows(grid).ValueOf(rowName);
+    return rows(grid).valueOf(rowName);
 }
 
-bool ProfileModel::ChooseShownText(ProfileGrid grid, const QString& rowName, const QString& text)
+bool ProfileModel::chooseShownText(ProfileGrid grid, const QString& rowName, const QString& text)
 {
-    ValueListRows& rows = Rows(grid);
-    const int row = rows.FindRow(rowName);
+    ValueListRows& gridRows = rows(grid);
+    const int row = gridRows.findRow(rowName);
     if (row < 0)
         return false;
-    if (rows.Style(row) == EditStyle::PickList) {
-        const QStringList& captions = rows.PickList(row);
-        if (const std::optional<int> position = FindCaption(captions, text)) {
-            rows.SetValue(row, captions[*position]);
+    if (gridRows.style(row) == EditStyle::PickList) {
+        const QStringList& captions = gridRows.pickList(row);
+        if (const std::optional<int> position = findCaption(captions, text)) {
+            gridRows.setValue(row, captions[*position]);
             return true;
         }
-        const bool customSize = grid == ProfileGrid::Video && rows.Name(row) == kVideoSizeRow &&
-                                captions.contains(kCustomSize) && IsCustomVideoSize(text);
+        const bool customSize = grid == ProfileGrid::Video && gridRows.name(row) == kVideoSizeRow &&
+                                captions.contains(kCustomSize) && isCustomVideoSize(text);
         if (customSize)
-            rows.SetValue(row, text);
+            gridRows.setValue(row, text);
         return customSize;
     }
-    if (rows.ReadOnly(row))
+    if (gridRows.readOnly(row))
         return false;
-    rows.SetValue(row, text);
+    gridRows.setValue(row, text);
     return true;
 }

@@ -15,8 +15,8 @@ public:
     // The grids start with the rows the editor was laid out for, all values empty.
     ProfileModel();
 
-    ValueListRows& Rows(ProfileGrid grid);
-    const ValueListRows& Rows(ProfileGrid grid) const;
+    ValueListRows& rows(ProfileGrid grid);
+    const ValueListRows& rows(ProfileGrid grid) const;
 
     // "." and the "Type" of the profile last loaded; empty until one is.
     const QString& OutputExt() const { return m_outputExt; }
@@ -30,17 +30,17 @@ public:
     void SaveProfile(const QString& path);
     // SaveProfile with a custom video size stored as the "Original Size" choice, which only the grid keeps.
     // False, with nothing written, when there is no such file.
-    bool SaveChoices(const QString& path);
+    bool saveChoices(const QString& path);
     // Copies the profile to `target`, replacing a file there, and writes the choices into the copy as
     // SaveChoices does. Nothing happens when `source` does not exist.
     void SaveProfileAs(const QString& source, const QString& target);
 
-    QString ShownText(ProfileGrid grid, const QString& rowName) const override;
+    QString shownText(ProfileGrid grid, const QString& rowName) const override;
 
     // Changes what a row shows as the editor lets a user change it: a pick-list row takes one of its items
     // (without regard to case) or, for "Video Size" with a "Custom Size" item, a custom size such as
     // "640x480"; an editable plain row takes any text; a read-only plain row nothing. False when refused.
-    bool ChooseShownText(ProfileGrid grid, const QString& rowName, const QString& text);
+    bool chooseShownText(ProfileGrid grid, const QString& rowName, const QString& text);
 
 private:
     void writeChoices(const QString& path);

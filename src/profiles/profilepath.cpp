@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString ProfilePath(const QString& profileDir, const QString& name)
+QString profilePath(const QString& profileDir, const QString& name)
 {
     const QString extension = QStringLiteral(".apf");
     const QString path = profileDir + name + extension;

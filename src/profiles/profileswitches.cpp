@@ -10,11 +10,11 @@ QString valueOf(const ProfileParameter& parameter, const ShownTextSource& shown)
 {
     if (!parameter.list && parameter.readOnly)
         return parameter.value;
-    const QString text = shown.ShownText(*parameter.grid, parameter.section);
+    const QString text = shown.shownText(*parameter.grid, parameter.section);
     if (!parameter.list)
         return text;
     const QStringList values = SplitCommaList(parameter.value);
-    const std::optional<int> position = FindCaption(SplitCommaList(parameter.caption), text);
+    const std::optional<int> position = findCaption(SplitCommaList(parameter.caption), text);
     // A text that is no caption, such as a custom video size, is the value itself.
     if (!position)
         return text;
@@ -30,7 +30,7 @@ void BuildProfileSwitches(const QString& profilePath, const ShownTextSource& sho
     const ProfileFile file(profilePath);
     if (!file.exists())
         return;
-    for (const std::int32_t position : file.ParameterPositions()) {
+    for (const std::int32_t position : file.parameterPositions()) {
         const ProfileParameter parameter = file.Parameter(position);
         if (!parameter.grid)
             continue;

@@ -17,7 +17,7 @@ public:
     const QString& defaultExtension() const { return m_defaultExtension; }
 
     // The chosen path; none when the user cancels.
-    std::optional<QString> Execute(QWidget* owner) const;
+    std::optional<QString> execute(QWidget* owner) const;
 
 private:
     QString m_filter;

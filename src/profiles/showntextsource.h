@@ -11,5 +11,5 @@ public:
     virtual ~ShownTextSource() = default;
     // The value text of the first row named `rowName` (without regard to case) in `grid`; empty when the
     // grid has no such row.
-    virtual QString ShownText(ProfileGrid grid, const QString& rowName) const = 0;
+    virtual QString shownText(ProfileGrid grid, const QString& rowName) const = 0;
 };

@@ -26,19 +26,19 @@ void TSizeForm::btnOKClick()
 {
     const QString width = m_ui->edtWidth->text();
     const QString height = m_ui->edtHeight->text();
-    if (!ParseInteger(width)) {
+    if (!parseInteger(width)) {
         Dialogs::instance().inform(this, QStringLiteral("Incorrect Width"),
                                    QStringLiteral("Please specify a proper width for output videos."));
         m_ui->edtWidth->setFocus();
         return;
     }
-    if (!ParseInteger(height)) {
+    if (!parseInteger(height)) {
         Dialogs::instance().inform(this, QStringLiteral("Incorrect Height"),
                                    QStringLiteral("Please specify a proper height for output videos."));
         m_ui->edtHeight->setFocus();
         return;
     }
-    m_videoRows.SetValueOf(kVideoSizeRow, width + QLatin1Char('x') + height);
+    m_videoRows.setValueOf(kVideoSizeRow, width + QLatin1Char('x') + height);
     accept();
 }
 
@@ -55,6 +55,6 @@ void TSizeForm::done(int result)
 
 void TSizeForm::FormClose()
 {
-    if (m_videoRows.ValueOf(kVideoSizeRow) == kCustomSize)
-        m_videoRows.SetValueOf(kVideoSizeRow, kOriginalSize);
+    if (m_videoRows.valueOf(kVideoSizeRow) == kCustomSize)
+        m_videoRows.setValueOf(kVideoSizeRow, kOriginalSize);
 }

@@ -8,106 +8,106 @@ ValueListRows::ValueListRows(QObject* parent) : QAbstractTableModel(parent) {}
 
 const ValueListRows::Row& ValueListRows::at(int row) const
 {
-    if (row < 0 || row >= RowCount())
+    if (row < 0 || row >= count())
         throw std::out_of_range("ValueListRows: no such row");
     return m_rows[static_cast<std::size_t>(row)];
 }
 
-const QString& ValueListRows::Name(int row) const
+const QString& ValueListRows::name(int row) const
 {
     return at(row).name;
 }
 
-const QString& ValueListRows::Value(int row) const
+const QString& ValueListRows::value(int row) const
 {
     return at(row).value;
 }
 
-bool ValueListRows::ReadOnly(int row) const
+bool ValueListRows::readOnly(int row) const
 {
     return at(row).readOnly;
 }
 
-ValueListRows::EditStyle ValueListRows::Style(int row) const
+ValueListRows::EditStyle ValueListRows::style(int row) const
 {
     return at(row).style;
 }
 
-const QStringList& ValueListRows::PickList(int row) const
+const QStringList& ValueListRows::pickList(int row) const
 {
     return at(row).pickList;
 }
 
-int ValueListRows::FindRow(const QString& name) const
+int ValueListRows::findRow(const QString& name) const
 {
-    for (int i = 0; i < RowCount(); ++i) {
+    for (int i = 0; i < count(); ++i) {
         if (QString::compare(m_rows[static_cast<std::size_t>(i)].name, name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
 }
 
-QString ValueListRows::ValueOf(const QString& name) const
+QString ValueListRows::valueOf(const QString& name) const
 {
-    const int row = FindRow(name);
-    return row < 0 ? QString() : Value(row);
+    const int row = findRow(name);
+    return row < 0 ? QString() : value(row);
 }
 
-bool ValueListRows::SetValueOf(const QString& name, const QString& value)
+bool ValueListRows::setValueOf(const QString& name, const QString& value)
 {
-    const int row = FindRow(name);
+    const int row = findRow(name);
     if (row < 0)
         return false;
-    SetValue(row, value);
+    setValue(row, value);
     return true;
 }
 
-int ValueListRows::AppendRow(const QString& name, const QString& value)
+int ValueListRows::appendRow(const QString& name, const QString& value)
 {
     if (name.contains(QLatin1Char('=')))
         throw RowNameError(name);
-    const int row = RowCount();
+    const int row = count();
     beginInsertRows(QModelIndex(), row, row);
     m_rows.push_back(Row{name, value, false, EditStyle::Simple, {}});
     endInsertRows();
-    Q_EMIT StringsChange();
+    Q_EMIT stringsChange();
     return row;
 }
 
-void ValueListRows::DeleteRow(int row)
+void ValueListRows::deleteRow(int row)
 {
     at(row);
     beginRemoveRows(QModelIndex(), row, row);
     m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
-    Q_EMIT StringsChange();
+    Q_EMIT stringsChange();
 }
 
-void ValueListRows::SetValue(int row, const QString& value)
+void ValueListRows::setValue(int row, const QString& value)
 {
     if (at(row).value == value)
         return;
     m_rows[static_cast<std::size_t>(row)].value = value;
     const QModelIndex cell = index(row, 1);
     Q_EMIT dataChanged(cell, cell);
-    Q_EMIT StringsChange();
+    Q_EMIT stringsChange();
 }
 
-void ValueListRows::SetReadOnly(int row, bool readOnly)
+void ValueListRows::setReadOnly(int row, bool readOnly)
 {
     at(row);
     m_rows[static_cast<std::size_t>(row)].readOnly = readOnly;
     propsChanged(row);
 }
 
-void ValueListRows::SetEditStyle(int row, EditStyle style)
+void ValueListRows::setEditStyle(int row, EditStyle style)
 {
     at(row);
     m_rows[static_cast<std::size_t>(row)].style = style;
     propsChanged(row);
 }
 
-void ValueListRows::SetPickList(int row, const QStringList& items)
+void ValueListRows::setPickList(int row, const QStringList& items)
 {
     at(row);
     m_rows[static_cast<std::size_t>(row)].pickList = items;
@@ -121,7 +121,7 @@ void ValueListRows::propsChanged(int row)
 
 int ValueListRows::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : RowCount();
+    return parent.isValid() ? 0 : count();
 }
 
 int ValueListRows::columnCount(const QModelIndex& parent) const
@@ -154,7 +154,7 @@ bool ValueListRows::setData(const QModelIndex& index, const QVariant& value, int
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != 1 ||
         !(flags(index) & Qt::ItemIsEditable))
         return false;
-    SetValue(index.row(), value.toString());
+    setValue(index.row(), value.toString());
     return true;
 }
 

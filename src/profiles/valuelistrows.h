@@ -27,27 +27,27 @@ public:
 
     explicit ValueListRows(QObject* parent = nullptr);
 
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
-    const QString& Name(int row) const;
-    const QString& Value(int row) const;
-    bool ReadOnly(int row) const;
-    EditStyle Style(int row) const;
-    const QStringList& PickList(int row) const;
+    int count() const { return static_cast<int>(m_rows.size()); }
+    const QString& name(int row) const;
+    const QString& value(int row) const;
+    bool readOnly(int row) const;
+    EditStyle style(int row) const;
+    const QStringList& pickList(int row) const;
 
     // The first row of that name, without regard to case; -1 when there is none.
-    int FindRow(const QString& name) const;
+    int findRow(const QString& name) const;
     // The value of the row of that name; empty when there is none.
-    QString ValueOf(const QString& name) const;
+    QString valueOf(const QString& name) const;
     // Sets the value of the row of that name; false when there is none.
-    bool SetValueOf(const QString& name, const QString& value);
+    bool setValueOf(const QString& name, const QString& value);
 
     // Appends a plain, editable row and gives its position. A name holding "=" throws RowNameError.
-    int AppendRow(const QString& name, const QString& value);
-    void DeleteRow(int row);
-    void SetValue(int row, const QString& value);
-    void SetReadOnly(int row, bool readOnly);
-    void SetEditStyle(int row, EditStyle style);
-    void SetPickList(int row, const QStringList& items);
+    int appendRow(const QString& name, const QString& value);
+    void deleteRow(int row);
+    void setValue(int row, const QString& value);
+    void setReadOnly(int row, bool readOnly);
+    void setEditStyle(int row, EditStyle style);
+    void setPickList(int row, const QStringList& items);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -57,7 +57,7 @@ public:
 
 Q_SIGNALS:
     // A row was added or deleted, or a value changed.
-    void StringsChange();
+    void stringsChange();
 
 private:
     struct Row

@@ -9,4 +9,4 @@ inline const QString kCustomSize = QStringLiteral("Custom Size");
 
 // A custom size as the size dialog writes it: a width and a height, each a whole number by the integer
 // rule, joined by "x".
-bool IsCustomVideoSize(const QString& text);
+bool isCustomVideoSize(const QString& text);

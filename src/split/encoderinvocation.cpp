@@ -11,7 +11,7 @@ QString EncoderCommand(const EncoderInvocation& invocation)
            QLatin1Char('"');
 }
 
-QStringList EncoderArguments(const EncoderInvocation& invocation)
+QStringList encoderArguments(const EncoderInvocation& invocation)
 {
     const QStringList input{QStringLiteral("-i"), invocation.sourcePath};
     const QStringList seek{QStringLiteral("-ss"), invocation.startText};
@@ -23,7 +23,7 @@ QStringList EncoderArguments(const EncoderInvocation& invocation)
     else
         arguments << input << seek;
     arguments << QStringLiteral("-t") << invocation.lengthText;
-    arguments << SplitWindowsCommandLine(invocation.switches);
+    arguments << splitWindowsCommandLine(invocation.switches);
     arguments << invocation.outputPath;
     return arguments;
 }

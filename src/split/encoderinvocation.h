@@ -23,4 +23,4 @@ QString EncoderCommand(const EncoderInvocation& invocation);
 
 // The same command line as an argument vector. The source and the output are one argument each whatever
 // characters they hold; the switch text is split by the Windows command-line rules.
-QStringList EncoderArguments(const EncoderInvocation& invocation);
+QStringList encoderArguments(const EncoderInvocation& invocation);

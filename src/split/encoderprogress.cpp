@@ -24,7 +24,7 @@ std::optional<double> parseClockTime(const QString& text)
 
 } // namespace
 
-std::optional<double> ProgressTimeInChunk(QByteArrayView chunk)
+std::optional<double> progressTimeInChunk(QByteArrayView chunk)
 {
     const qsizetype zero = chunk.indexOf('\0');
     if (zero >= 0)
@@ -43,7 +43,7 @@ std::optional<double> ProgressTimeInChunk(QByteArrayView chunk)
     const QString candidate = QString::fromLatin1(chunk.sliced(valueStart, blank - valueStart));
     if (candidate.isEmpty())
         return std::nullopt;
-    if (const std::optional<double> seconds = ParseDecimal(candidate, QLatin1Char('.')))
+    if (const std::optional<double> seconds = parseDecimal(candidate, QLatin1Char('.')))
         return seconds;
     return parseClockTime(candidate);
 }
@@ -54,13 +54,13 @@ EncoderProgress::EncoderProgress(int pieceNumber, int pieceCount, double pieceLe
 
 void EncoderProgress::takeChunk(QByteArrayView chunk)
 {
-    const std::optional<double> time = ProgressTimeInChunk(chunk);
+    const std::optional<double> time = progressTimeInChunk(chunk);
     if (time && *time > m_lastTime && *time < kTimeLimit)
         m_lastTime = *time;
 
     if (m_pieceLength != 0)
-        m_current = static_cast<int>(std::min<std::int64_t>(100, RoundHalfEven(m_lastTime / m_pieceLength * 100)));
+        m_current = static_cast<int>(std::min<std::int64_t>(100, roundHalfEven(m_lastTime / m_pieceLength * 100)));
     if (m_pieceCount != 0)
         m_total = static_cast<int>(
-            std::clamp<std::int64_t>(RoundHalfEven((m_current + (m_pieceNumber - 1) * 100.0) / m_pieceCount), 0, 100));
+            std::clamp<std::int64_t>(roundHalfEven((m_current + (m_pieceNumber - 1) * 100.0) / m_pieceCount), 0, 100));
 }

@@ -7,7 +7,7 @@
 // more character, up to the first blank, as seconds with the point ("10.00") or as hours:minutes:seconds
 // ("00:01:02.50"). Nothing when the chunk has no "time", no blank after it, or no number there ("N/A").
 // The chunk ends at its first zero byte.
-std::optional<double> ProgressTimeInChunk(QByteArrayView chunk);
+std::optional<double> progressTimeInChunk(QByteArrayView chunk);
 
 // The progress of one piece as its chunks arrive: LastTime and the positions of the two bars.
 class EncoderProgress final

@@ -1,6 +1,6 @@
 #include "split/piecereport.h"
 
-QString DescribeFailedPieces(const QList<PieceReport>& failedPieces)
+QString describeFailedPieces(const QList<PieceReport>& failedPieces)
 {
     QString text = failedPieces.size() == 1
                        ? QStringLiteral("One piece could not be written.")

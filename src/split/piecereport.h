@@ -22,4 +22,4 @@ struct PieceReport
 };
 
 // The text that names every failed piece with what went wrong and the encoder's last lines.
-QString DescribeFailedPieces(const QList<PieceReport>& failedPieces);
+QString describeFailedPieces(const QList<PieceReport>& failedPieces);

@@ -7,7 +7,7 @@ void ProcessClock::tick(int totalPosition)
 {
     ++m_elapsedSeconds;
     const double elapsed = m_elapsedSeconds;
-    m_remainingSeconds = totalPosition == 0 ? 0 : RoundHalfEven(elapsed / (totalPosition / 100.0) - elapsed);
+    m_remainingSeconds = totalPosition == 0 ? 0 : roundHalfEven(elapsed / (totalPosition / 100.0) - elapsed);
 }
 
 QString ProcessClock::elapsedText() const

@@ -9,7 +9,7 @@ SplitRefusal refusal(const char* caption, const char* text, const char* focus = 
 
 } // namespace
 
-SplitRefusal RefusalFor(SplitCheck check)
+SplitRefusal refusalFor(SplitCheck check)
 {
     switch (check) {
     case SplitCheck::SourceFile:

@@ -15,4 +15,4 @@ enum class SplitCheck
 };
 
 // The message that refuses a job failing `check`, and the control that gets the focus after it.
-SplitRefusal RefusalFor(SplitCheck check);
+SplitRefusal refusalFor(SplitCheck check);

@@ -17,5 +17,5 @@ struct SplitInputs
     QString profilePath; // the profile file the switches come from
     QString outputDir;
     std::int64_t durationMs = 0; // the source's duration as the preview reports it
-    PathStyle pathStyle = NativePathStyle();
+    PathStyle pathStyle = nativePathStyle();
 };

@@ -104,7 +104,7 @@ void SplitJob::runNextPiece()
 
         auto* process = new QProcess(this);
         process->setProgram(m_encoderPath);
-        process->setArguments(EncoderArguments(invocation));
+        process->setArguments(encoderArguments(invocation));
         process->setProcessChannelMode(QProcess::MergedChannels);
         // The encoder gets no terminal to read keys from.
         process->setStandardInputFile(QProcess::nullDevice());

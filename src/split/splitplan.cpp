@@ -28,7 +28,7 @@ bool folderExists(const QString& path)
 // 15 significant digits written out in full ("0.00005").
 QString encoderSeconds(double seconds)
 {
-    const QString general = FormatGeneral(seconds);
+    const QString general = formatGeneral(seconds);
     if (!general.contains(QLatin1Char('e')))
         return general;
     const int exponent = static_cast<int>(std::floor(std::log10(std::abs(seconds))));
@@ -44,44 +44,44 @@ QString encoderSeconds(double seconds)
 
 } // namespace
 
-std::variant<SplitPlan, SplitRefusal> SplitPlan::Make(const SplitInputs& inputs)
+std::variant<SplitPlan, SplitRefusal> SplitPlan::make(const SplitInputs& inputs)
 {
     if (!fileExists(inputs.sourcePath))
-        return RefusalFor(SplitCheck::SourceFile);
+        return refusalFor(SplitCheck::SourceFile);
 
     const double start = TimeCodeToSeconds(inputs.startText);
     if (start == kInvalidTime || !(static_cast<double>(inputs.durationMs) / 1000.0 > start))
-        return RefusalFor(SplitCheck::StartTime);
+        return refusalFor(SplitCheck::StartTime);
 
     const double end = TimeCodeToSeconds(inputs.endText);
     if (end == kInvalidTime || !(end > 0))
-        return RefusalFor(SplitCheck::EndTime);
+        return refusalFor(SplitCheck::EndTime);
 
     const double rangeLength = end - start;
     if (!(rangeLength > 0))
-        return RefusalFor(SplitCheck::Range);
+        return refusalFor(SplitCheck::Range);
 
     std::int32_t pieceCount = 1;
     if (inputs.mode != SplitMode::OneClip) {
-        const std::optional<std::int32_t> sections = ParseInteger(inputs.sectionText);
+        const std::optional<std::int32_t> sections = parseInteger(inputs.sectionText);
         if (!sections)
-            return RefusalFor(SplitCheck::Sections);
+            return refusalFor(SplitCheck::Sections);
         pieceCount = *sections;
     }
 
     if (!fileExists(inputs.profilePath))
-        return RefusalFor(SplitCheck::Profile);
+        return refusalFor(SplitCheck::Profile);
 
     if (!folderExists(inputs.outputDir))
-        return RefusalFor(SplitCheck::OutputFolder);
+        return refusalFor(SplitCheck::OutputFolder);
 
     // The encoder gets both paths whole: a relative folder such as "-out" would read as one of its switches,
     // and a relative "a:b.mp4" as a protocol. A path in another platform's style cannot be resolved here.
-    const bool native = inputs.pathStyle == NativePathStyle();
+    const bool native = inputs.pathStyle == nativePathStyle();
     SplitPlan plan;
-    plan.m_sourcePath = native ? AbsolutePath(inputs.sourcePath) : inputs.sourcePath;
+    plan.m_sourcePath = native ? absolutePath(inputs.sourcePath) : inputs.sourcePath;
     plan.m_outputFolder =
-        EnsureTrailingBackslash(native ? AbsolutePath(inputs.outputDir) : inputs.outputDir, inputs.pathStyle);
+        EnsureTrailingBackslash(native ? absolutePath(inputs.outputDir) : inputs.outputDir, inputs.pathStyle);
     plan.m_rangeStart = start;
     plan.m_rangeLength = rangeLength;
     plan.m_pieceCount = pieceCount;
@@ -89,10 +89,10 @@ std::variant<SplitPlan, SplitRefusal> SplitPlan::Make(const SplitInputs& inputs)
     return plan;
 }
 
-QString SplitPlan::OutputPathFor(const QString& outputFolder, const QString& sourcePath, int n,
+QString SplitPlan::outputPathFor(const QString& outputFolder, const QString& sourcePath, int n,
                                  const QString& outputExt, PathStyle style)
 {
-    return EnsureTrailingBackslash(outputFolder, style) + NameWithoutExtension(FileNamePart(sourcePath, style)) +
+    return EnsureTrailingBackslash(outputFolder, style) + NameWithoutExtension(fileNamePart(sourcePath, style)) +
            QStringLiteral("_Clip") + QString::number(n) + outputExt;
 }
 
@@ -119,12 +119,12 @@ QString SplitPlan::lengthText(SplitMode mode) const
 
 QString SplitPlan::outputPath(int n, const QString& outputExt) const
 {
-    return OutputPathFor(m_outputFolder, m_sourcePath, n, outputExt, m_pathStyle);
+    return outputPathFor(m_outputFolder, m_sourcePath, n, outputExt, m_pathStyle);
 }
 
 QString SplitPlan::processingLabel(int n, SplitMode mode) const
 {
     if (mode == SplitMode::OneClip)
-        return QStringLiteral("Splitting: ") + FileNamePart(m_sourcePath, m_pathStyle);
+        return QStringLiteral("Splitting: ") + fileNamePart(m_sourcePath, m_pathStyle);
     return QStringLiteral("Splitting: Section ") + QString::number(n);
 }

@@ -15,11 +15,11 @@ class SplitPlan final
 {
 public:
     // Runs the checks in their order and gives the first refusal, or the plan when every check passes.
-    static std::variant<SplitPlan, SplitRefusal> Make(const SplitInputs& inputs);
+    static std::variant<SplitPlan, SplitRefusal> make(const SplitInputs& inputs);
 
     // `outputFolder` + the source's name without extension + "_Clip" + n + `outputExt`.
-    static QString OutputPathFor(const QString& outputFolder, const QString& sourcePath, int n,
-                                 const QString& outputExt, PathStyle style = NativePathStyle());
+    static QString outputPathFor(const QString& outputFolder, const QString& sourcePath, int n,
+                                 const QString& outputExt, PathStyle style = nativePathStyle());
 
     // Both made absolute against the current folder when the plan was made.
     const QString& sourcePath() const { return m_sourcePath; }
@@ -48,5 +48,5 @@ private:
     double m_rangeStart = 0;
     double m_rangeLength = 0;
     std::int32_t m_pieceCount = 0;
-    PathStyle m_pathStyle = NativePathStyle();
+    PathStyle m_pathStyle = nativePathStyle();
 };

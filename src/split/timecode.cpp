@@ -18,7 +18,7 @@ QString twoDigits(std::int64_t value)
 QString SecondsToTimeCode(double seconds)
 {
     // Typed seconds may be as large as a double goes; the whole seconds saturate at the 64-bit range.
-    const std::int64_t total = RoundHalfEven(std::trunc(seconds));
+    const std::int64_t total = roundHalfEven(std::trunc(seconds));
     const std::int64_t hours = total / 3600;
     const std::int64_t minutes = (total - 3600 * hours) / 60;
     const std::int64_t secs = total - 3600 * hours - 60 * minutes;
@@ -35,15 +35,15 @@ double TimeCodeToSeconds(const QString& text)
     if (secondColon < 0)
         return invalid;
 
-    const auto hours = ParseInteger(QStringView(text).left(firstColon));
-    const auto minutes = ParseInteger(QStringView(text).mid(firstColon + 1, secondColon - firstColon - 1));
+    const auto hours = parseInteger(QStringView(text).left(firstColon));
+    const auto minutes = parseInteger(QStringView(text).mid(firstColon + 1, secondColon - firstColon - 1));
     if (!hours || !minutes)
         return invalid;
 
     const QStringView secondsField = QStringView(text).mid(secondColon + 1);
     if (secondsField.startsWith(QLatin1Char('.')))
         return invalid;
-    const auto seconds = ParseDecimal(secondsField, LocaleDecimalSeparator());
+    const auto seconds = parseDecimal(secondsField, localeDecimalSeparator());
     if (!seconds)
         return invalid;
 

@@ -9,7 +9,7 @@ bool isBlank(QChar c)
 
 } // namespace
 
-QStringList SplitWindowsCommandLine(QStringView text)
+QStringList splitWindowsCommandLine(QStringView text)
 {
     const QChar quote = QLatin1Char('"');
     const QChar backslash = QLatin1Char('\\');

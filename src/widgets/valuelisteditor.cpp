@@ -35,13 +35,13 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QPalette& palette = m_grid->palette();
-        const bool current = index.row() == m_grid->CurrentRow();
+        const bool current = index.row() == m_grid->currentRow();
         QColor text = Qt::black;
         QColor background = palette.color(QPalette::Base);
         if (index.column() == 0) {
-            background = ValueListEditor::ButtonFace();
+            background = ValueListEditor::buttonFace();
             if (current)
-                background = m_grid->HasInputFocus() ? kFocusBlue : palette.color(QPalette::Base);
+                background = m_grid->hasInputFocus() ? kFocusBlue : palette.color(QPalette::Base);
         } else if (index.data(ValueListRows::ReadOnlyRole).toBool() && !isPickList(index)) {
             text = kSilver;
         }
@@ -150,31 +150,31 @@ ValueListEditor::ValueListEditor(QWidget* parent) : QTableView(parent)
     viewport()->setMouseTracking(true);
 }
 
-void ValueListEditor::SetRows(ValueListRows* rows)
+void ValueListEditor::setRows(ValueListRows* rows)
 {
     if (m_rows)
         disconnect(m_rows, nullptr, this, nullptr);
     m_rows = rows;
     setModel(rows);
     if (rows) {
-        connect(rows, &ValueListRows::StringsChange, this, &ValueListEditor::StringsChange);
+        connect(rows, &ValueListRows::stringsChange, this, &ValueListEditor::stringsChange);
         setColumnWidth(0, kNameWidth);
     }
 }
 
-QColor ValueListEditor::ButtonFace()
+QColor ValueListEditor::buttonFace()
 {
     // The application's colour: a style sheet that whitens the grid's own palette leaves it alone.
     return QApplication::palette().color(QPalette::Button);
 }
 
-int ValueListEditor::CurrentRow() const
+int ValueListEditor::currentRow() const
 {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
-bool ValueListEditor::HasInputFocus() const
+bool ValueListEditor::hasInputFocus() const
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus && (focus == this || isAncestorOf(focus));
@@ -199,7 +199,7 @@ bool ValueListEditor::onColumnLine(const QPoint& position) const
 
 void ValueListEditor::mousePressEvent(QMouseEvent* event)
 {
-    Q_EMIT MouseDown();
+    Q_EMIT mouseDown();
     if (event->button() == Qt::LeftButton && onColumnLine(event->position().toPoint())) {
         m_resizing = true;
         return;
@@ -243,7 +243,7 @@ void ValueListEditor::focusOutEvent(QFocusEvent* event)
 void ValueListEditor::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
-    if (!m_rows || m_rows->RowCount() == 0)
+    if (!m_rows || m_rows->count() == 0)
         paintBlankRow();
 }
 
@@ -253,7 +253,7 @@ void ValueListEditor::paintBlankRow()
     const int nameWidth = m_rows ? columnWidth(0) : kNameWidth;
     const QRect name(0, 0, nameWidth - kLineWidth, kRowHeight);
     const QRect value(nameWidth, 0, viewport()->width() - nameWidth - kLineWidth, kRowHeight);
-    painter.fillRect(name, ButtonFace());
+    painter.fillRect(name, buttonFace());
     painter.fillRect(value, palette().color(QPalette::Base));
     QStyleOptionViewItem option;
     initViewItemOption(&option);

@@ -20,21 +20,21 @@ public:
 
     explicit ValueListEditor(QWidget* parent = nullptr);
 
-    void SetRows(ValueListRows* rows); // not owned
-    ValueListRows* Rows() const { return m_rows; }
+    void setRows(ValueListRows* rows); // not owned
+    ValueListRows* rows() const { return m_rows; }
 
     // The row of the current cell; -1 when there is none.
-    int CurrentRow() const;
+    int currentRow() const;
     // The colour of the name cells.
-    static QColor ButtonFace();
+    static QColor buttonFace();
     // Holds the input focus itself or through the editor of a cell.
-    bool HasInputFocus() const;
+    bool hasInputFocus() const;
 
 Q_SIGNALS:
     // A mouse button went down on the grid.
-    void MouseDown();
+    void mouseDown();
     // The rows' names or values changed.
-    void StringsChange();
+    void stringsChange();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

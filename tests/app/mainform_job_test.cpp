@@ -221,12 +221,12 @@ TEST_F(JobTest, CancelAsksAndEndsASilentEncoderAtOnce)
     dialogs.answers = {false};
     pressCancel();
     EXPECT_EQ(main().SplitState(), 1);
-    EXPECT_TRUE(ProcessAlive(encoder.pid(1)));
+    EXPECT_TRUE(processAlive(encoder.pid(1)));
 
     dialogs.answers = {true};
     pressCancel();
     ASSERT_TRUE(waitForIdle());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ProcessAlive(encoder.pid(1)); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !processAlive(encoder.pid(1)); }, 3000));
     EXPECT_EQ(captions(), std::vector<QString>({"Query", "Query"}));
     EXPECT_EQ(dialogs.boxes[0].text, "Do you want to cancel the splitting?");
     expectIdleLook();
@@ -246,7 +246,7 @@ TEST_F(JobTest, ClosingDuringAJobAsksAndNoKeepsItRunning)
     dialogs.answers = {true};
     EXPECT_TRUE(main().close());
     ASSERT_TRUE(waitForIdle());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ProcessAlive(encoder.pid(1)); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !processAlive(encoder.pid(1)); }, 3000));
     EXPECT_EQ(captions(), std::vector<QString>({"Exit Query", "Exit Query"}));
     EXPECT_EQ(dialogs.boxes[0].text, "Do you want to cancel the splitting and exit?");
 }
@@ -298,7 +298,7 @@ TEST_F(JobTest, AutoExitCountsDownAndClosesThroughTheNormalClose)
     windows->countDownForm().tmrCountdownTimer();
     EXPECT_FALSE(main().isVisible());
     // The normal close saved the preferences, the check box in force among them.
-    EXPECT_TRUE(IniFile(program.path("Preferences.ini")).ReadBool("Main", "Auto Exit", false));
+    EXPECT_TRUE(IniFile(program.path("Preferences.ini")).readBool("Main", "Auto Exit", false));
     EXPECT_EQ(power.requests, 0);
 }
 

@@ -34,7 +34,7 @@ TEST(OpenDialogFilter, IsBuiltFromTheSupportedExtensionsCharacterForCharacter)
 {
     const QStringList extensions = {".avi", ".mpg", ".mpeg", ".mp4", ".wmv", ".mov", ".vob", ".asf"};
     EXPECT_EQ(
-        BuildOpenDialogFilter(extensions),
+        buildOpenDialogFilter(extensions),
         QStringLiteral("All Support Files(*.avi;*.mpg;*.mpeg;*.mp4;*.wmv;*.mov;*.vob;*.asf;)|*.avi;*.mpg;*.mpeg;"
                        "*.mp4;*.wmv;*.mov;*.vob;*.asf;|AVI Files (*.avi)|*.avi|MPG Files (*.mpg)|*.mpg|MPEG Files "
                        "(*.mpeg)|*.mpeg|MP4 Files (*.mp4)|*.mp4|WMV Files (*.wmv)|*.wmv|MOV Files (*.mov)|*.mov|"

@@ -21,7 +21,7 @@ protected:
 
     ProfileSelection select(const QList<ParameterChoice>& choices) const
     {
-        return SelectProfile(program.path("Profiles/Test.apf"), choices);
+        return selectProfile(program.path("Profiles/Test.apf"), choices);
     }
 
     TempProgramDir program;
@@ -74,13 +74,13 @@ TEST_F(ProfileSelectionTest, RefusesASetTheProfileEditorWouldNotTake)
 
 TEST_F(ProfileSelectionTest, AMissingProfileGivesNothingAndABrokenOneItsError)
 {
-    const ProfileSelection missing = SelectProfile(program.path("Profiles/None.apf"), {{"Preset", "Fast"}});
+    const ProfileSelection missing = selectProfile(program.path("Profiles/None.apf"), {{"Preset", "Fast"}});
     EXPECT_EQ(missing.switches, "");
     EXPECT_EQ(missing.outputExt, "");
 
     program.writeFile("Profiles/Broken.apf", "[Main]\nPara=1\n0=P\n[P]\nSort=1\ncmd=-x\nCaption=a,\nIndex=4\n");
     try {
-        SelectProfile(program.path("Profiles/Broken.apf"), {});
+        selectProfile(program.path("Profiles/Broken.apf"), {});
         ADD_FAILURE() << "a broken profile was taken";
     } catch (const BrindlecutError& error) {
         EXPECT_EQ(error.text(), "List index out of bounds (4)");

@@ -9,7 +9,7 @@ namespace {
 
 SplitOptions parsed(const QStringList& arguments)
 {
-    const auto result = ParseSplitOptions(arguments);
+    const auto result = parseSplitOptions(arguments);
     if (const auto* error = std::get_if<OptionError>(&result)) {
         ADD_FAILURE() << error->text.toStdString();
         return {};
@@ -74,7 +74,7 @@ TEST(SplitOptions, RefusesACommandLineItCannotRead)
         {{"a.mp4", "--set", "=fast"}, "--set needs \"PARAMETER=VALUE\", not \"=fast\""},
     };
     for (const auto& c : cases) {
-        const auto result = ParseSplitOptions(c.arguments);
+        const auto result = parseSplitOptions(c.arguments);
         ASSERT_TRUE(std::holds_alternative<OptionError>(result)) << c.error;
         EXPECT_EQ(std::get<OptionError>(result).text, c.error);
     }
@@ -94,9 +94,9 @@ TEST(TimeArgumentText, TakesTimeCodesAndPlainSecondsWithThePointInAnyLocale)
         {'.', "00:00:.5", -1}, {'.', "1:2", -1},          {'.', "00:00:-1", -1},     {'.', "-1", -1},
     };
     for (const auto& c : cases) {
-        OverrideLocaleDecimalSeparator(c.separator);
-        EXPECT_EQ(TimeCodeToSeconds(TimeArgumentText(QString::fromLatin1(c.argument))), c.seconds)
+        overrideLocaleDecimalSeparator(c.separator);
+        EXPECT_EQ(TimeCodeToSeconds(timeArgumentText(QString::fromLatin1(c.argument))), c.seconds)
             << c.argument << " with " << c.separator.toLatin1();
     }
-    OverrideLocaleDecimalSeparator(std::nullopt);
+    overrideLocaleDecimalSeparator(std::nullopt);
 }

@@ -15,12 +15,12 @@ protected:
         program.writeFile("Profiles/b.apf", "[Main]\n");
         program.writeFile("Profiles/A.apf", "[Main]\n");
         program.writeFile("Profiles/notes.txt", "");
-        context = MakeAppContext(program.appDir());
+        context = makeAppContext(program.appDir());
     }
 
     SplitSettings resolve(const SplitOptions& options, std::int64_t durationMs = 12345) const
     {
-        return ResolveSplitSettings(options, context, durationMs);
+        return resolveSplitSettings(options, context, durationMs);
     }
 
     static SplitOptions source(const char* path)
@@ -87,7 +87,7 @@ TEST_F(SplitSettingsTest, TheSavedProfilePositionChoosesTheProfileWhenItNamesOne
     }
 
     const TempProgramDir empty;
-    EXPECT_EQ(DefaultProfileName(MakeAppContext(empty.appDir())), ""); // the job refuses the missing profile
+    EXPECT_EQ(defaultProfileName(makeAppContext(empty.appDir())), ""); // the job refuses the missing profile
 }
 
 TEST_F(SplitSettingsTest, ChoosesTheOutputFolderAsTheWindowWould)
@@ -129,10 +129,10 @@ TEST_F(SplitSettingsTest, TheSeekModeIsThePreferenceUnlessTheCommandLineNamesOne
 
 TEST(MakeAppContext, PutsTheEncoderInTheProgramFolder)
 {
-    const AppContext context = MakeAppContext("/opt/brindlecut");
+    const AppContext context = makeAppContext("/opt/brindlecut");
     EXPECT_EQ(context.AppDir, "/opt/brindlecut/");
     EXPECT_EQ(context.EncoderPath, "/opt/brindlecut/wmaspi.dll");
     EXPECT_EQ(context.ProfileDir(), "/opt/brindlecut/Profiles/");
-    EXPECT_EQ(MakeAppContext("/opt/brindlecut/").AppDir, "/opt/brindlecut/");
-    EXPECT_EQ(MakeAppContext("rel").AppDir, QDir::current().absoluteFilePath("rel") + "/");
+    EXPECT_EQ(makeAppContext("/opt/brindlecut/").AppDir, "/opt/brindlecut/");
+    EXPECT_EQ(makeAppContext("rel").AppDir, QDir::current().absoluteFilePath("rel") + "/");
 }

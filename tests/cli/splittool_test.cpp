@@ -239,13 +239,13 @@ TEST_F(SplitToolTest, CtrlCEndsTheEncoderAndExitsWith130)
     rig.start(tool, {rig.sourcePath, "--sections", "2", "--output-dir", rig.outputDir});
     ASSERT_TRUE(QTest::qWaitFor([this] { return rig.encoder.pid(1) > 0; }, 10000));
     const qint64 encoder = rig.encoder.pid(1);
-    ASSERT_TRUE(ProcessAlive(encoder));
+    ASSERT_TRUE(processAlive(encoder));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(tool.processId()), SIGINT), 0);
     ASSERT_TRUE(tool.waitForFinished(10000));
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), 130);
-    EXPECT_FALSE(ProcessAlive(encoder));
+    EXPECT_FALSE(processAlive(encoder));
     EXPECT_EQ(rig.encoder.runs(), 1); // the second piece never started
     EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
     EXPECT_TRUE(lines(tool.readAllStandardError()).contains("Splitting was cancelled."));

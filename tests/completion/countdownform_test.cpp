@@ -215,7 +215,7 @@ TEST_F(CountDownFormTest, LaysOutItsControlsOnItsOwnGreyUnderTheSkin)
     // The skin paints every dialog in its own gradient; this window keeps its plain grey.
     auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
     const QFont font = QApplication::font();
-    ApplySkin(application);
+    applySkin(application);
     const QImage picture = form.grab().toImage();
     application.setStyleSheet(QString());
     QApplication::setFont(font);

@@ -10,15 +10,15 @@ namespace {
 TEST(PowerControlTest, TheHarnessVariableRefusesThePowerOff)
 {
     ASSERT_TRUE(qEnvironmentVariableIsSet("BRINDLECUT_NO_POWER_OFF"));
-    EXPECT_TRUE(PowerOffRefusedByEnvironment());
+    EXPECT_TRUE(powerOffRefusedByEnvironment());
 
     const QByteArray saved = qgetenv(kNoPowerOffVariable);
     qputenv(kNoPowerOffVariable, QByteArray(""));
-    EXPECT_TRUE(PowerOffRefusedByEnvironment()) << "set but empty still refuses";
+    EXPECT_TRUE(powerOffRefusedByEnvironment()) << "set but empty still refuses";
     qunsetenv(kNoPowerOffVariable);
-    EXPECT_FALSE(PowerOffRefusedByEnvironment());
+    EXPECT_FALSE(powerOffRefusedByEnvironment());
     qputenv(kNoPowerOffVariable, saved);
-    EXPECT_TRUE(PowerOffRefusedByEnvironment());
+    EXPECT_TRUE(powerOffRefusedByEnvironment());
 }
 
 } // namespace

@@ -33,10 +33,10 @@ QString quoted(const QString& argument)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QStringList arguments = SplitWindowsCommandLine(QString::fromUtf8(FuzzBytes(data, size)));
+    const QStringList arguments = splitWindowsCommandLine(QString::fromUtf8(fuzzBytes(data, size)));
     QStringList quotedArguments;
     for (const QString& argument : arguments)
         quotedArguments.append(quoted(argument));
-    FUZZ_CHECK(SplitWindowsCommandLine(quotedArguments.join(QLatin1Char(' '))) == arguments);
+    FUZZ_CHECK(splitWindowsCommandLine(quotedArguments.join(QLatin1Char(' '))) == arguments);
     return 0;
 }

@@ -14,12 +14,12 @@ using Key = QPair<QString, QString>;
 QMap<Key, QString> valuesOf(const IniFile& ini)
 {
     QMap<Key, QString> values;
-    for (const QString& section : ini.ReadSections()) {
-        FUZZ_CHECK(ini.SectionExists(section));
-        for (const QString& key : ini.ReadSection(section)) {
-            FUZZ_CHECK(ini.ValueExists(section, key));
-            ini.ReadInteger(section, key, 0);
-            values.insert({section.toCaseFolded(), key.toCaseFolded()}, ini.ReadString(section, key, QString()));
+    for (const QString& section : ini.readSections()) {
+        FUZZ_CHECK(ini.sectionExists(section));
+        for (const QString& key : ini.readSection(section)) {
+            FUZZ_CHECK(ini.valueExists(section, key));
+            ini.readInteger(section, key, 0);
+            values.insert({section.toCaseFolded(), key.toCaseFolded()}, ini.readString(section, key, QString()));
         }
     }
     return values;
@@ -29,18 +29,18 @@ QMap<Key, QString> valuesOf(const IniFile& ini)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = WriteFuzzFile(QStringLiteral("Fuzz.ini"), FuzzBytes(data, size));
+    const QString path = writeFuzzFile(QStringLiteral("Fuzz.ini"), fuzzBytes(data, size));
     const IniFile before(path);
     const QMap<Key, QString> old = valuesOf(before);
 
     // The last byte picks what to write: a new section, a new key of a section, or a key already there.
     const unsigned pick = size > 0 ? data[size - 1] : 0;
-    const QStringList sections = before.ReadSections();
+    const QStringList sections = before.readSections();
     QString section = QStringLiteral("Fuzz Section");
     QString key = QStringLiteral("Fuzz Key");
     if (pick % 3 != 0 && !sections.isEmpty()) {
         section = sections[static_cast<qsizetype>(pick / 3) % sections.size()];
-        const QStringList keys = before.ReadSection(section);
+        const QStringList keys = before.readSection(section);
         if (pick % 3 == 2 && !keys.isEmpty())
             key = keys[static_cast<qsizetype>(pick / 3) % keys.size()];
     }
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     IniFile writer(path);
     try {
-        writer.WriteString(section, key, value);
+        writer.writeString(section, key, value);
     } catch (const IniWriteError&) {
         FUZZ_CHECK(false);
     }
@@ -59,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QMap<Key, QString> expected = old;
     expected.insert({section.toCaseFolded(), key.toCaseFolded()}, value);
     FUZZ_CHECK(valuesOf(after) == expected);
-    FUZZ_CHECK(after.ReadString(section, key, QStringLiteral("absent")) == value);
+    FUZZ_CHECK(after.readString(section, key, QStringLiteral("absent")) == value);
     return 0;
 }

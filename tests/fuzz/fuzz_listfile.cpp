@@ -7,16 +7,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = WriteFuzzFile(QStringLiteral("Fuzz.tmp"), FuzzBytes(data, size));
+    const QString path = writeFuzzFile(QStringLiteral("Fuzz.tmp"), fuzzBytes(data, size));
     QString source;
     try {
-        source = CommandLineSource({path});
+        source = commandLineSource({path});
     } catch (const BrindlecutError&) {
         FUZZ_CHECK(size == 0);
         return 0;
     }
     FUZZ_CHECK(!source.contains(QLatin1Char('\r')) && !source.contains(QLatin1Char('\n')));
     FUZZ_CHECK(source.isEmpty() || QDir::isAbsolutePath(source));
-    IsLoadableSource(source, {QStringLiteral(".mp4"), QStringLiteral(".avi")});
+    isLoadableSource(source, {QStringLiteral(".mp4"), QStringLiteral(".avi")});
     return 0;
 }

@@ -8,26 +8,26 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(FuzzBytes(data, size));
+    const QString text = QString::fromUtf8(fuzzBytes(data, size));
 
-    if (const std::optional<std::int32_t> value = ParseInteger(text))
-        FUZZ_CHECK(ParseInteger(QString::number(*value)) == value);
+    if (const std::optional<std::int32_t> value = parseInteger(text))
+        FUZZ_CHECK(parseInteger(QString::number(*value)) == value);
 
     for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
-        const std::optional<double> value = ParseDecimal(text, separator);
+        const std::optional<double> value = parseDecimal(text, separator);
         if (!value)
             continue;
         FUZZ_CHECK(std::isfinite(*value));
-        RoundHalfEven(*value);
-        FUZZ_CHECK(ParseDecimal(FormatGeneral(*value, separator), separator).has_value());
+        roundHalfEven(*value);
+        FUZZ_CHECK(parseDecimal(formatGeneral(*value, separator), separator).has_value());
     }
 
     // The time-code fields follow the user's separator; the first byte picks one.
-    OverrideLocaleDecimalSeparator(size > 0 && data[0] % 2 == 1 ? QLatin1Char(',') : QLatin1Char('.'));
+    overrideLocaleDecimalSeparator(size > 0 && data[0] % 2 == 1 ? QLatin1Char(',') : QLatin1Char('.'));
     const double seconds = TimeCodeToSeconds(text);
     const QString shown = SecondsToTimeCode(seconds);
     if (seconds >= 0 && seconds <= std::numeric_limits<std::int32_t>::max())
         FUZZ_CHECK(TimeCodeToSeconds(shown) == std::trunc(seconds));
-    OverrideLocaleDecimalSeparator(std::nullopt);
+    overrideLocaleDecimalSeparator(std::nullopt);
     return 0;
 }

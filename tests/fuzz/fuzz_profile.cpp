@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = WriteFuzzFile(QStringLiteral("Fuzz.apf"), FuzzBytes(data, size));
+    const QString path = writeFuzzFile(QStringLiteral("Fuzz.apf"), fuzzBytes(data, size));
     ProfileModel model;
     try {
         model.LoadProfile(path);
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         BuildProfileSwitches(path, model, switches);
     } catch (const BrindlecutError&) {
     }
-    SplitWindowsCommandLine(switches);
+    splitWindowsCommandLine(switches);
     try {
         model.SaveProfile(path);
     } catch (const BrindlecutError&) {

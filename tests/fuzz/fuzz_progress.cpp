@@ -24,7 +24,7 @@ constexpr Piece kPieces[] = {{1, 1, 5}, {2, 3, 20}, {3, 3, 0.04}, {1, 1, 3600}, 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray input = FuzzBytes(data, size);
+    const QByteArray input = fuzzBytes(data, size);
     qsizetype at = 0;
     const int lengthCount = input.isEmpty() ? 0 : static_cast<std::uint8_t>(input[at++]) % 16;
     QList<qsizetype> lengths;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const qsizetype length = std::min(lengths[turn % lengths.size()], output.size() - from);
         const QByteArray chunk = output.mid(from, length);
         from += length;
-        ProgressTimeInChunk(chunk);
+        progressTimeInChunk(chunk);
         progress.takeChunk(chunk);
         FUZZ_CHECK(progress.LastTime() >= last);
         FUZZ_CHECK(progress.LastTime() < 1e9);

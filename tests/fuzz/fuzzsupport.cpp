@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-QString WriteFuzzFile(const QString& name, const QByteArray& content)
+QString writeFuzzFile(const QString& name, const QByteArray& content)
 {
     static QTemporaryDir folder;
     FUZZ_CHECK(folder.isValid());

@@ -17,13 +17,13 @@
     } while (false)
 
 // The fuzzer's input as bytes.
-inline QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size)
+inline QByteArray fuzzBytes(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
 // Writes `content` to a file of that name in a temporary folder that lasts as long as the process, and
 // gives its path. The file is replaced on every call.
-QString WriteFuzzFile(const QString& name, const QByteArray& content);
+QString writeFuzzFile(const QString& name, const QByteArray& content);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);

@@ -111,7 +111,7 @@ TEST_F(IniFileTest, ReadsStringsWithThePrivateProfileRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.section << '/' << c.key);
         EXPECT_EQ(
-            ini.ReadString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QStringLiteral("<default>")),
+            ini.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QStringLiteral("<default>")),
             QString::fromLatin1(c.expected));
     }
 }
@@ -130,30 +130,30 @@ TEST_F(IniFileTest, ReadsIntegersAndBooleansByTheIntegerRule)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         const QString key = QString::fromLatin1(c.key);
-        EXPECT_EQ(ini.ReadInteger(QStringLiteral("numbers"), key, -99), c.expected);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("numbers"), key, -99), c.expected);
         // A boolean is an integer, and text that is none gives the default.
         const bool isInteger = c.expected != -99;
-        EXPECT_EQ(ini.ReadBool(QStringLiteral("Numbers"), key, true), isInteger ? c.expected != 0 : true);
-        EXPECT_EQ(ini.ReadBool(QStringLiteral("Numbers"), key, false), isInteger ? c.expected != 0 : false);
+        EXPECT_EQ(ini.readBool(QStringLiteral("Numbers"), key, true), isInteger ? c.expected != 0 : true);
+        EXPECT_EQ(ini.readBool(QStringLiteral("Numbers"), key, false), isInteger ? c.expected != 0 : false);
     }
 }
 
 TEST_F(IniFileTest, ListsSectionsAndKeysOfTheFirstMatchingSection)
 {
     const IniFile ini(write(kSample));
-    EXPECT_EQ(ini.ReadSections(),
+    EXPECT_EQ(ini.readSections(),
               QStringList({QStringLiteral("Main"), QStringLiteral("Spaced Section"), QStringLiteral("Numbers")}));
-    EXPECT_EQ(ini.ReadSection(QStringLiteral("main")),
+    EXPECT_EQ(ini.readSection(QStringLiteral("main")),
               QStringList({QStringLiteral("Type"), QStringLiteral("Empty"), QStringLiteral("Quoted"),
                            QStringLiteral("Single"), QStringLiteral("Mismatch"), QStringLiteral("Lone"),
                            QStringLiteral("Inner"), QStringLiteral("Dup"), QStringLiteral("Tabbed"),
                            QStringLiteral("Path")}));
-    EXPECT_TRUE(ini.ReadSection(QStringLiteral("Absent")).isEmpty());
-    EXPECT_TRUE(ini.SectionExists(QStringLiteral("NUMBERS")));
-    EXPECT_FALSE(ini.SectionExists(QStringLiteral("Absent")));
-    EXPECT_TRUE(ini.ValueExists(QStringLiteral("Main"), QStringLiteral("empty")));
-    EXPECT_FALSE(ini.ValueExists(QStringLiteral("Main"), QStringLiteral("NoEquals line")));
-    EXPECT_FALSE(ini.ValueExists(QStringLiteral("Main"), QStringLiteral("Later")));
+    EXPECT_TRUE(ini.readSection(QStringLiteral("Absent")).isEmpty());
+    EXPECT_TRUE(ini.sectionExists(QStringLiteral("NUMBERS")));
+    EXPECT_FALSE(ini.sectionExists(QStringLiteral("Absent")));
+    EXPECT_TRUE(ini.valueExists(QStringLiteral("Main"), QStringLiteral("empty")));
+    EXPECT_FALSE(ini.valueExists(QStringLiteral("Main"), QStringLiteral("NoEquals line")));
+    EXPECT_FALSE(ini.valueExists(QStringLiteral("Main"), QStringLiteral("Later")));
 }
 
 TEST_F(IniFileTest, AcceptsEveryLineEndingAndAByteOrderMark)
@@ -168,8 +168,8 @@ TEST_F(IniFileTest, AcceptsEveryLineEndingAndAByteOrderMark)
     for (const QByteArray& content : contents) {
         SCOPED_TRACE(content.toStdString());
         const IniFile ini(write(content));
-        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Main"), QStringLiteral("A"), 0), 1);
-        EXPECT_EQ(ini.ReadString(QStringLiteral("Main"), QStringLiteral("B"), QString()), QStringLiteral("two"));
+        EXPECT_EQ(ini.readInteger(QStringLiteral("Main"), QStringLiteral("A"), 0), 1);
+        EXPECT_EQ(ini.readString(QStringLiteral("Main"), QStringLiteral("B"), QString()), QStringLiteral("two"));
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(IniFileTest, CutsTextValuesTo2047Characters)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.size());
         const IniFile ini(write("[Main]\nLong=" + c.value.toUtf8() + "\n"));
-        EXPECT_EQ(ini.ReadString(QStringLiteral("Main"), QStringLiteral("Long"), QString()), c.expected);
+        EXPECT_EQ(ini.readString(QStringLiteral("Main"), QStringLiteral("Long"), QString()), c.expected);
     }
 }
 
@@ -250,10 +250,10 @@ TEST_F(IniFileTest, WriteChangesOnlyTheBytesOfOneValue)
         const QString file = write(c.before);
         const QString value = QString::fromUtf8(c.value);
         IniFile ini(file);
-        ini.WriteString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), value);
+        ini.writeString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), value);
         EXPECT_EQ(read(file), c.after);
-        EXPECT_EQ(ini.ReadString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString()), value);
-        EXPECT_EQ(IniFile(file).ReadString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString()),
+        EXPECT_EQ(ini.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString()), value);
+        EXPECT_EQ(IniFile(file).readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString()),
                   value);
     }
 }
@@ -262,14 +262,14 @@ TEST_F(IniFileTest, WritesCreateAMissingFileAndBuildOnEachOther)
 {
     const QString file = path(QStringLiteral("Preferences.ini"));
     IniFile ini(file);
-    EXPECT_TRUE(ini.ReadBool(QStringLiteral("Main"), QStringLiteral("Overwrite"), true));
-    ini.WriteBool(QStringLiteral("Main"), QStringLiteral("Overwrite"), false);
-    ini.WriteInteger(QStringLiteral("Main"), QStringLiteral("Profile"), -1);
-    ini.WriteBool(QStringLiteral("Main"), QStringLiteral("overwrite"), true);
+    EXPECT_TRUE(ini.readBool(QStringLiteral("Main"), QStringLiteral("Overwrite"), true));
+    ini.writeBool(QStringLiteral("Main"), QStringLiteral("Overwrite"), false);
+    ini.writeInteger(QStringLiteral("Main"), QStringLiteral("Profile"), -1);
+    ini.writeBool(QStringLiteral("Main"), QStringLiteral("overwrite"), true);
 
     const QByteArray& eol = kNewFileLineEnding;
     EXPECT_EQ(read(file), "[Main]" + eol + "Overwrite=1" + eol + "Profile=-1" + eol);
-    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Main"), QStringLiteral("Profile"), 0), -1);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Main"), QStringLiteral("Profile"), 0), -1);
 }
 
 TEST_F(IniFileTest, WriteKeepsTheFilePermissions)
@@ -279,7 +279,7 @@ TEST_F(IniFileTest, WriteKeepsTheFilePermissions)
                                                  QFileDevice::ReadUser | QFileDevice::WriteUser |
                                                  QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(file, permissions));
-    IniFile(file).WriteString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("2"));
+    IniFile(file).writeString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("2"));
     EXPECT_EQ(QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               permissions & ~(QFileDevice::ReadUser | QFileDevice::WriteUser));
 }
@@ -303,16 +303,16 @@ TEST_F(IniFileTest, RefusedWritesThrowAndChangeNothing)
         SCOPED_TRACE(target.toStdString());
         const QByteArray before = read(target);
         IniFile ini(target);
-        const QString valueBefore = ini.ReadString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("-"));
+        const QString valueBefore = ini.readString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("-"));
         try {
-            ini.WriteString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("2"));
+            ini.writeString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("2"));
             ADD_FAILURE() << "the write was not refused";
         } catch (const IniWriteError& error) {
             EXPECT_EQ(error.text(), QStringLiteral("Unable to write to ") + target);
             EXPECT_EQ(error.path(), target);
         }
         EXPECT_EQ(read(target), before);
-        EXPECT_EQ(ini.ReadString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("-")), valueBefore);
+        EXPECT_EQ(ini.readString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("-")), valueBefore);
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("absent"))));
 }
@@ -324,13 +324,13 @@ TEST_F(IniFileTest, NamesWithOtherWhiteSpaceAreFoundAndWrittenInPlace)
     const QByteArray content(raw, sizeof raw - 1);
     const QString file = write(content);
     IniFile ini(file);
-    const QStringList sections = ini.ReadSections();
+    const QStringList sections = ini.readSections();
     ASSERT_EQ(sections.size(), 1);
-    const QStringList keys = ini.ReadSection(sections[0]);
+    const QStringList keys = ini.readSection(sections[0]);
     ASSERT_EQ(keys.size(), 1);
     EXPECT_EQ(keys[0].size(), 5);
-    EXPECT_EQ(ini.ReadString(sections[0], keys[0], QStringLiteral("absent")), "1");
-    ini.WriteString(sections[0], keys[0], QStringLiteral("2"));
+    EXPECT_EQ(ini.readString(sections[0], keys[0], QStringLiteral("absent")), "1");
+    ini.writeString(sections[0], keys[0], QStringLiteral("2"));
     EXPECT_EQ(read(file), QByteArray(content).replace("Key=1", "Key=2"));
 }
 
@@ -340,13 +340,13 @@ TEST_F(IniFileTest, LineBreaksInAValueCannotAddKeysOrSections)
     const QString folder = QStringLiteral("/videos/a\nAuto Turn Off=1\r[Extra]\r\nb/");
     for (const QByteArray& content : {QByteArray("[Main]\nOutput Dir=/old/\nAuto Turn Off=0\n"), QByteArray()}) {
         const QString file = write(content, QStringLiteral("Preferences.ini"));
-        IniFile(file).WriteString(QStringLiteral("Main"), QStringLiteral("Output Dir"), folder);
+        IniFile(file).writeString(QStringLiteral("Main"), QStringLiteral("Output Dir"), folder);
         const IniFile ini(file);
-        EXPECT_EQ(ini.ReadString(QStringLiteral("Main"), QStringLiteral("Output Dir"), QString()),
+        EXPECT_EQ(ini.readString(QStringLiteral("Main"), QStringLiteral("Output Dir"), QString()),
                   QStringLiteral("/videos/a Auto Turn Off=1 [Extra]  b/"));
-        EXPECT_EQ(ini.ReadSections(), QStringList{QStringLiteral("Main")});
-        EXPECT_EQ(ini.ReadSection(QStringLiteral("Main")).size(), content.isEmpty() ? 1 : 2);
-        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Main"), QStringLiteral("Auto Turn Off"), 0), 0);
+        EXPECT_EQ(ini.readSections(), QStringList{QStringLiteral("Main")});
+        EXPECT_EQ(ini.readSection(QStringLiteral("Main")).size(), content.isEmpty() ? 1 : 2);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("Main"), QStringLiteral("Auto Turn Off"), 0), 0);
     }
 }
 
@@ -362,7 +362,7 @@ TEST_F(IniFileTest, AWriterKilledBeforeTheReplaceLeavesTheOldFileWhole)
     // Killed where the new file was to replace the old one, not ended of its own accord.
     ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAll().toStdString();
     EXPECT_EQ(read(file), content);
-    EXPECT_EQ(IniFile(file).ReadString(QStringLiteral("Main"), QStringLiteral("Overwrite"), QString()), "0");
+    EXPECT_EQ(IniFile(file).readString(QStringLiteral("Main"), QStringLiteral("Overwrite"), QString()), "0");
 }
 #endif
 
@@ -376,7 +376,7 @@ TEST_F(IniFileTest, ReadOnlyOrFullFolderRefusesTheWriteAndKeepsTheFile)
         const QString folder = path(full ? QStringLiteral("full") : QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkpath(folder));
         const ScratchMount mount(folder, 64);
-        const bool locksByPermissions = !full && PermissionsBindThisProcess(path(QStringLiteral("probe")));
+        const bool locksByPermissions = !full && permissionsBindThisProcess(path(QStringLiteral("probe")));
         if (!mount.mounted() && !locksByPermissions) {
             std::cout << "skipped: no tmpfs can be mounted here, and the folder's permissions do not bind\n";
             continue;
@@ -392,12 +392,12 @@ TEST_F(IniFileTest, ReadOnlyOrFullFolderRefusesTheWriteAndKeepsTheFile)
         } else if (mount.mounted()) {
             ASSERT_TRUE(mount.makeReadOnly());
         } else {
-            ASSERT_TRUE(SetFolderWritable(folder, false));
+            ASSERT_TRUE(setFolderWritable(folder, false));
         }
-        EXPECT_THROW(IniFile(file).WriteString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("2")),
+        EXPECT_THROW(IniFile(file).writeString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("2")),
                      IniWriteError);
         if (!mount.mounted())
-            SetFolderWritable(folder, true); // so the temporary folder can go
+            setFolderWritable(folder, true); // so the temporary folder can go
         EXPECT_EQ(read(file), content);
     }
 }

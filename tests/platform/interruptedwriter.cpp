@@ -30,6 +30,6 @@ int main(int argc, char** argv)
     if (argc != 5)
         return 2;
     IniFile ini(QString::fromLocal8Bit(argv[1]));
-    ini.WriteString(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    ini.writeString(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     return 0;
 }

@@ -54,7 +54,7 @@ TEST(ParseIntegerTest, FollowsTheIntegerRule)
     };
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseInteger(QString::fromLatin1(c.text)), c.expected);
+        EXPECT_EQ(parseInteger(QString::fromLatin1(c.text)), c.expected);
     }
 }
 
@@ -77,7 +77,7 @@ TEST(ParseDecimalTest, ReadsTypedSeconds)
     };
     for (const DecimalCase& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" with '" << c.separator << '\'');
-        const std::optional<double> value = ParseDecimal(QString::fromLatin1(c.text), QLatin1Char(c.separator));
+        const std::optional<double> value = parseDecimal(QString::fromLatin1(c.text), QLatin1Char(c.separator));
         ASSERT_EQ(value.has_value(), c.expected.has_value());
         if (value) {
             EXPECT_DOUBLE_EQ(*value, *c.expected);
@@ -110,7 +110,7 @@ TEST(RoundHalfEvenTest, TiesGoToTheEvenNeighbour)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(RoundHalfEven(c.value), c.expected);
+        EXPECT_EQ(roundHalfEven(c.value), c.expected);
     }
 }
 
@@ -133,17 +133,17 @@ TEST(FormatGeneralTest, WritesFifteenSignificantDigitsAtMost)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(FormatGeneral(c.value, QLatin1Char(c.separator)), QString::fromLatin1(c.expected));
+        EXPECT_EQ(formatGeneral(c.value, QLatin1Char(c.separator)), QString::fromLatin1(c.expected));
     }
 }
 
 TEST(LocaleDecimalSeparatorTest, OverrideWinsUntilCleared)
 {
-    const QChar system = LocaleDecimalSeparator();
-    OverrideLocaleDecimalSeparator(QLatin1Char(','));
-    EXPECT_EQ(LocaleDecimalSeparator(), QLatin1Char(','));
-    OverrideLocaleDecimalSeparator(std::nullopt);
-    EXPECT_EQ(LocaleDecimalSeparator(), system);
+    const QChar system = localeDecimalSeparator();
+    overrideLocaleDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(localeDecimalSeparator(), QLatin1Char(','));
+    overrideLocaleDecimalSeparator(std::nullopt);
+    EXPECT_EQ(localeDecimalSeparator(), system);
 }
 
 } // namespace

@@ -76,8 +76,8 @@ TEST(PathPartsTest, FileNameAndExtensionFollowTheStyle)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const QString path = QString::fromLatin1(c.path);
-        EXPECT_EQ(FileNamePart(path, c.style), QString::fromLatin1(c.fileName));
-        EXPECT_EQ(ExtensionOf(path, c.style), QString::fromLatin1(c.extension));
+        EXPECT_EQ(fileNamePart(path, c.style), QString::fromLatin1(c.fileName));
+        EXPECT_EQ(extensionOf(path, c.style), QString::fromLatin1(c.extension));
     }
 }
 

@@ -22,13 +22,13 @@ TEST(DesktopUrlForTest, OpensAddressesAsAddressesAndTheRestAsFiles)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(DesktopUrlFor(QString::fromUtf8(c.text)), QUrl(QString::fromUtf8(c.expected)));
+        EXPECT_EQ(desktopUrlFor(QString::fromUtf8(c.text)), QUrl(QString::fromUtf8(c.expected)));
     }
 }
 
 TEST(DesktopUrlForTest, DriveLettersAreNoScheme)
 {
-    const QUrl url = DesktopUrlFor(QStringLiteral("C:\\Out\\"));
+    const QUrl url = desktopUrlFor(QStringLiteral("C:\\Out\\"));
     EXPECT_TRUE(url.isLocalFile());
 }
 

@@ -56,7 +56,7 @@ TEST(BrowseForFolder, OutputFolderEndsWithTheSeparatorAndCancelGivesNothing)
     for (const auto& c : cases) {
         FakeFileDialogs dialog;
         dialog.answers.push_back(c.answer);
-        EXPECT_EQ(ChooseOutputFolder(&owner), c.folder);
+        EXPECT_EQ(chooseOutputFolder(&owner), c.folder);
         ASSERT_EQ(dialog.requests.size(), 1u);
         EXPECT_EQ(dialog.requests[0].title, "Select the output directory.");
         EXPECT_EQ(dialog.requests[0].root, "");

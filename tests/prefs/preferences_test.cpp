@@ -10,7 +10,7 @@ namespace {
 
 Preferences readMain(const TempProgramDir& program)
 {
-    return ReadPreferences(IniFile(program.path("Preferences.ini")), PreferencesSection::Main, program.appDir());
+    return readPreferences(IniFile(program.path("Preferences.ini")), PreferencesSection::Main, program.appDir());
 }
 
 } // namespace
@@ -23,7 +23,7 @@ TEST(Preferences, MissingFileReadsAsEveryBoxCheckedTheProgramFolderAndTheFirstPr
                 read.autoTurnOff);
     EXPECT_FALSE(read.fastSeek);
     EXPECT_EQ(read.outputDir, program.appDir());
-    EXPECT_EQ(ReadProfileIndex(IniFile(program.path("Preferences.ini"))), 0);
+    EXPECT_EQ(readProfileIndex(IniFile(program.path("Preferences.ini"))), 0);
 }
 
 TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
@@ -37,7 +37,7 @@ TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
                                          "Auto Open Dir=1\nAuto Exit=0\nAuto Turn Off=1\nProfile=5\n");
     const IniFile file(program.path("Preferences.ini"));
 
-    const Preferences main = ReadPreferences(file, PreferencesSection::Main, program.appDir());
+    const Preferences main = readPreferences(file, PreferencesSection::Main, program.appDir());
     EXPECT_FALSE(main.preview);
     EXPECT_TRUE(main.overwrite);
     EXPECT_FALSE(main.aptotic);
@@ -47,7 +47,7 @@ TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
     EXPECT_FALSE(main.autoTurnOff);
     EXPECT_TRUE(main.fastSeek);
 
-    const Preferences defaults = ReadPreferences(file, PreferencesSection::Default, program.appDir());
+    const Preferences defaults = readPreferences(file, PreferencesSection::Default, program.appDir());
     EXPECT_TRUE(defaults.preview);
     EXPECT_FALSE(defaults.overwrite);
     EXPECT_TRUE(defaults.aptotic);
@@ -57,7 +57,7 @@ TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
     EXPECT_TRUE(defaults.autoTurnOff);
     EXPECT_FALSE(defaults.fastSeek); // absent here
 
-    EXPECT_EQ(ReadProfileIndex(file), 3);
+    EXPECT_EQ(readProfileIndex(file), 3);
 }
 
 TEST(Preferences, BooleansAreWholeNumbersAndAnythingElseReadsAsAbsent)
@@ -88,10 +88,10 @@ TEST(Preferences, OddFilesReadAsTheirKeysSayAndASaveKeepsTheirOtherBytes)
         QByteArray content;
         bool overwrite; // as read; Auto Exit reads the same
     } cases[] = {
-        {"random bytes", RandomBytesWithoutHeaders(64 * 1024, 11), true},
+        {"random bytes", randomBytesWithoutHeaders(64 * 1024, 11), true},
         {"byte-order mark", "\xEF\xBB\xBF[Main]\r\n" + QByteArray(keys).replace("\n", "\r\n"), false},
         {"CR line ends", "[Main]\r" + QByteArray(keys).replace('\n', '\r'), false},
-        {"10 MB", "[Main]\n" + TenMegabytesOfPlainLines("\n") + keys, false},
+        {"10 MB", "[Main]\n" + tenMegabytesOfPlainLines("\n") + keys, false},
     };
     const TempProgramDir program;
     const QString path = program.path("Preferences.ini");
@@ -105,12 +105,12 @@ TEST(Preferences, OddFilesReadAsTheirKeysSayAndASaveKeepsTheirOtherBytes)
         read.overwrite = !read.overwrite;
         read.outputDir = "/videos/out/";
         IniFile file(path);
-        WritePreferences(file, read, 2);
+        writePreferences(file, read, 2);
         const Preferences again = readMain(program);
         EXPECT_EQ(again.overwrite, read.overwrite) << c.what;
         EXPECT_EQ(again.autoExit, read.autoExit) << c.what;
         EXPECT_EQ(again.outputDir, "/videos/out/") << c.what;
-        EXPECT_EQ(ReadProfileIndex(IniFile(path)), 2) << c.what;
+        EXPECT_EQ(readProfileIndex(IniFile(path)), 2) << c.what;
         QFile saved(path);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();

@@ -39,7 +39,7 @@ protected:
 
     std::unique_ptr<TSettingForm> create()
     {
-        store = std::make_unique<PreferenceStore>(context.PreferencesPath(), context.AppDir);
+        store = std::make_unique<PreferenceStore>(context.preferencesPath(), context.AppDir);
         return std::make_unique<TSettingForm>(context, *store, &mainWindow,
                                               MainWindowControls{profiles, outputDir, preview});
     }
@@ -124,7 +124,7 @@ TEST_F(SettingFormTest, CaptionsFitTheirControlsUnderTheSkin)
     const QString sheet = qApp->styleSheet();
     const QFont font = QApplication::font();
     const QString style = QApplication::style()->name();
-    ApplySkin(*qApp);
+    applySkin(*qApp);
     {
         const auto form = create();
         for (const char* name : {"chkOverwrite", "chkoutputdir", "chkOpenDir", "chkExit", "chkTurnoff", "chkFastSeek",

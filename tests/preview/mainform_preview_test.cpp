@@ -167,10 +167,10 @@ TEST_F(MainFormPreviewTest, PreviewAndRangeControlsDoNothingBeforeTheFirstSource
 
 TEST_F(MainFormPreviewTest, LoadsTheSourceAndFillsInItsLengthWhenTheMediaTellsIt)
 {
-    Window window(program.appDir(), {LongTestVideo()}, &MediaGraph::create);
+    Window window(program.appDir(), {longTestVideo()}, &MediaGraph::create);
     EXPECT_TRUE(window.get<QWidget>("panbanner")->isHidden());
     EXPECT_TRUE(window.form.sourceLoaded());
-    EXPECT_EQ(window.edit("edtSource")->text(), LongTestVideo());
+    EXPECT_EQ(window.edit("edtSource")->text(), longTestVideo());
     EXPECT_EQ(window.edit("edtOutputDir")->text(), "");
     EXPECT_FALSE(window.get<QVideoWidget>("VideoRenderer")->isHidden());
     EXPECT_TRUE(window.bar()->timerEnabled());
@@ -193,7 +193,7 @@ TEST_F(MainFormPreviewTest, LoadsTheSourceAndFillsInItsLengthWhenTheMediaTellsIt
 
 TEST_F(MainFormPreviewTest, PlayPauseAndStopDriveTheMediaAndTheBarsTick)
 {
-    Window window(program.appDir(), {ShortTestVideo()}, &MediaGraph::create);
+    Window window(program.appDir(), {shortTestVideo()}, &MediaGraph::create);
     ASSERT_TRUE(window.waitForLength("00:00:20"));
     window.click("sbtnPausePreview");
     EXPECT_FALSE(window.bar()->timerEnabled());
@@ -292,7 +292,7 @@ TEST_F(MainFormPreviewTest, MarkerButtonsPlaceTheMarkersUnderTheBar)
 
 TEST_F(MainFormPreviewTest, TypedTimesAreTakenOnEnterAndOnLeavingTheField)
 {
-    OverrideLocaleDecimalSeparator(QLatin1Char('.'));
+    overrideLocaleDecimalSeparator(QLatin1Char('.'));
     Window window(program.appDir(), {longClip()}, media.factory());
     ASSERT_TRUE(window.activate());
     ASSERT_TRUE(window.waitForLength("00:02:05"));
@@ -338,12 +338,12 @@ TEST_F(MainFormPreviewTest, TypedTimesAreTakenOnEnterAndOnLeavingTheField)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_EQ(bar->selStart(), 5);
     EXPECT_EQ(window.edit("edtStart")->text(), "0:0:20");
-    OverrideLocaleDecimalSeparator(std::nullopt);
+    overrideLocaleDecimalSeparator(std::nullopt);
 }
 
 TEST_F(MainFormPreviewTest, ASecondSourceReplacesTheFirstAndResetsTheRange)
 {
-    media.lengths.insert(ShortTestVideo(), 20000);
+    media.lengths.insert(shortTestVideo(), 20000);
     Window window(program.appDir(), {longClip()}, media.factory());
     ASSERT_TRUE(window.waitForLength("00:02:05"));
     window.typeAndEnter("edtStart", "0:0:10");
@@ -354,8 +354,8 @@ TEST_F(MainFormPreviewTest, ASecondSourceReplacesTheFirstAndResetsTheRange)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.form.filterGraph().currentPosition() >= target; }, kMediaTimeout))
         << window.form.filterGraph().currentPosition() << " short of " << target;
 
-    ASSERT_TRUE(window.drop({QUrl::fromLocalFile(ShortTestVideo())}));
-    EXPECT_EQ(window.edit("edtSource")->text(), ShortTestVideo());
+    ASSERT_TRUE(window.drop({QUrl::fromLocalFile(shortTestVideo())}));
+    EXPECT_EQ(window.edit("edtSource")->text(), shortTestVideo());
     EXPECT_EQ(window.edit("edtStart")->text(), "00:00:00");
     EXPECT_EQ(window.edit("edtEnd")->text(), "00:00:00");
     EXPECT_EQ(window.bar()->selStart(), 0);
@@ -468,7 +468,7 @@ TEST_F(MainFormPreviewTest, OpenVideoLoadsTheChosenNameWithoutCheckingIt)
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].kind, FakeFileDialogs::Kind::Open);
     EXPECT_EQ(files.requests[0].owner, &window.form);
-    EXPECT_EQ(files.requests[0].nameFilters, FileDialogNameFilters(window.form.openDialogFilter()));
+    EXPECT_EQ(files.requests[0].nameFilters, fileDialogNameFilters(window.form.openDialogFilter()));
     EXPECT_EQ(window.edit("edtSource")->text(), answer);
     EXPECT_TRUE(window.form.sourceLoaded());
     EXPECT_TRUE(window.get<QWidget>("panbanner")->isHidden());

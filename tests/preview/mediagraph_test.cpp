@@ -30,7 +30,7 @@ TEST_F(MediaGraphTest, DoesNothingUntilActivated)
 {
     QSignalSpy playing(&graph, &MediaGraph::playingChanged);
     graph.clear();
-    graph.renderFile(ShortTestVideo());
+    graph.renderFile(shortTestVideo());
     graph.play();
     graph.seek(1000);
     graph.pause();
@@ -54,7 +54,7 @@ TEST_F(MediaGraphTest, PlaysARenderedFileIntoTheVideoWindow)
 
     QSignalSpy playing(&graph, &MediaGraph::playingChanged);
     QSignalSpy durations(&graph, &MediaGraph::durationChanged);
-    graph.renderFile(LongTestVideo());
+    graph.renderFile(longTestVideo());
     graph.play();
     ASSERT_TRUE(waitForDuration(125700)) << graph.duration();
     EXPECT_EQ(graph.stopPosition(), 125700);
@@ -76,7 +76,7 @@ TEST_F(MediaGraphTest, PlaysARenderedFileIntoTheVideoWindow)
     EXPECT_TRUE(waitForDuration(0));
     graph.activate();
     EXPECT_EQ(videoWindow.findChildren<QVideoWidget*>().size(), 1);
-    graph.renderFile(ShortTestVideo());
+    graph.renderFile(shortTestVideo());
     graph.play();
     EXPECT_TRUE(waitForDuration(20000)) << graph.duration();
     graph.stop();
@@ -90,7 +90,7 @@ TEST_F(MediaGraphTest, PlaysEverySupportedContainer)
     for (const char* extension : {".avi", ".mpg", ".mpeg", ".mp4", ".wmv", ".mov", ".vob", ".asf"}) {
         SCOPED_TRACE(extension);
         graph.clear();
-        graph.renderFile(MakeTestVideo(folder.filePath(QStringLiteral("clip") + QLatin1String(extension)), 2));
+        graph.renderFile(makeTestVideo(folder.filePath(QStringLiteral("clip") + QLatin1String(extension)), 2));
         graph.play();
         EXPECT_TRUE(QTest::qWaitFor([&] { return graph.duration() > 1500; }, kMediaTimeout)) << graph.duration();
     }
@@ -114,7 +114,7 @@ TEST_F(MediaGraphTest, AFileThatCannotBePlayedHasNoLengthAndLeavesTheGraphUsable
     EXPECT_EQ(graph.duration(), 0);
 
     graph.clear();
-    graph.renderFile(ShortTestVideo());
+    graph.renderFile(shortTestVideo());
     graph.play();
     EXPECT_TRUE(waitForDuration(20000)) << graph.duration();
 }

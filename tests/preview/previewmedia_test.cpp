@@ -22,14 +22,14 @@ template <> std::unique_ptr<PreviewMedia> makeMedia<MediaGraph>(QWidget* videoWi
 
 template <> std::unique_ptr<PreviewMedia> makeMedia<FakeMedia>(QWidget*)
 {
-    return std::make_unique<FakeMedia>(QHash<QString, std::int32_t>{{ShortTestVideo(), 20000}});
+    return std::make_unique<FakeMedia>(QHash<QString, std::int32_t>{{shortTestVideo(), 20000}});
 }
 
 template <typename Media> class PreviewMediaTest : public ::testing::Test
 {
 protected:
     QWidget videoWindow;
-    std::unique_ptr<PreviewMedia> media = makeMedia<Media>(&videoWindow);
+    std::unique_ptr<PreviewMedia> tested = makeMedia<Media>(&videoWindow);
 };
 
 using MediaKinds = ::testing::Types<MediaGraph, FakeMedia>;
@@ -37,10 +37,10 @@ TYPED_TEST_SUITE(PreviewMediaTest, MediaKinds);
 
 TYPED_TEST(PreviewMediaTest, TellsTheLengthAfterRenderFileReturnsAndKeepsASeekAskedWhileLoading)
 {
-    PreviewMedia& media = *this->media;
+    PreviewMedia& media = *this->tested;
     media.activate();
     QSignalSpy durations(&media, &PreviewMedia::durationChanged);
-    media.renderFile(ShortTestVideo());
+    media.renderFile(shortTestVideo());
     EXPECT_EQ(media.duration(), 0);
     EXPECT_TRUE(durations.isEmpty());
 

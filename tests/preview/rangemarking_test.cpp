@@ -35,8 +35,8 @@ TEST(MarkerPlacementTest, MarkersStartAndEndWhereTheSelectionDoes)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.position << " of " << c.barMaximum);
         const int width = c.barMaximum == 8 ? 4 : kBarWidth;
-        EXPECT_EQ(StartMarkerLeft(c.position, c.barMaximum, width, kBarLeft), c.startLeft);
-        EXPECT_EQ(EndMarkerLeft(c.position, c.barMaximum, width, kBarLeft, c.markerWidth), c.endLeft);
+        EXPECT_EQ(startMarkerLeft(c.position, c.barMaximum, width, kBarLeft), c.startLeft);
+        EXPECT_EQ(endMarkerLeft(c.position, c.barMaximum, width, kBarLeft, c.markerWidth), c.endLeft);
     }
 }
 
@@ -58,31 +58,31 @@ TEST(MarkerPlacementTest, EndMarkerDropsOnlyWhenTheMarkersOverlapOrTouch)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start.x() << "+" << c.start.width() << " / " << c.end.x() << "+"
                                         << c.end.width());
-        EXPECT_EQ(EndMarkerTop(c.start, c.end), c.top);
+        EXPECT_EQ(endMarkerTop(c.start, c.end), c.top);
     }
 }
 
 TEST(RangeRulesTest, TypedTimesAreHeldToTheMediaAndRoundedToEvenSeconds)
 {
-    EXPECT_DOUBLE_EQ(ClampToDuration(130, 125700), 125.7);
-    EXPECT_DOUBLE_EQ(ClampToDuration(10.6, 125700), 10.6);
-    EXPECT_DOUBLE_EQ(ClampToDuration(-5, 125700), -5);
-    EXPECT_DOUBLE_EQ(ClampToDuration(5, 0), 0);
+    EXPECT_DOUBLE_EQ(clampToDuration(130, 125700), 125.7);
+    EXPECT_DOUBLE_EQ(clampToDuration(10.6, 125700), 10.6);
+    EXPECT_DOUBLE_EQ(clampToDuration(-5, 125700), -5);
+    EXPECT_DOUBLE_EQ(clampToDuration(5, 0), 0);
 
-    EXPECT_EQ(BarPositionOf(10.6), 11);
-    EXPECT_EQ(BarPositionOf(125.7), 126);
-    EXPECT_EQ(BarPositionOf(2.5), 2);
-    EXPECT_EQ(BarPositionOf(3.5), 4);
-    EXPECT_EQ(BarPositionOf(-1e300), std::numeric_limits<int>::min());
+    EXPECT_EQ(barPositionOf(10.6), 11);
+    EXPECT_EQ(barPositionOf(125.7), 126);
+    EXPECT_EQ(barPositionOf(2.5), 2);
+    EXPECT_EQ(barPositionOf(3.5), 4);
+    EXPECT_EQ(barPositionOf(-1e300), std::numeric_limits<int>::min());
 }
 
 TEST(RangeRulesTest, LengthLineTellsTheLengthOrThatTheEndsAreReversed)
 {
-    EXPECT_EQ(RangeLengthText(10, 70, 60), "The length of the marked rang is 00:01:00");
+    EXPECT_EQ(rangeLengthText(10, 70, 60), "The length of the marked rang is 00:01:00");
     // The length may carry a fraction the whole-second selection does not.
-    EXPECT_EQ(RangeLengthText(5, 11, 10.6 - 5), "The length of the marked rang is 00:00:05");
-    EXPECT_EQ(RangeLengthText(50, 0, -50), "The End Time should be later than the Start Time.");
-    EXPECT_EQ(RangeLengthText(5, 5, 0.4), "The End Time should be later than the Start Time.");
+    EXPECT_EQ(rangeLengthText(5, 11, 10.6 - 5), "The length of the marked rang is 00:00:05");
+    EXPECT_EQ(rangeLengthText(50, 0, -50), "The End Time should be later than the Start Time.");
+    EXPECT_EQ(rangeLengthText(5, 5, 0.4), "The End Time should be later than the Start Time.");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(SourceFolderTest, IsTheTextBeforeTheFileNameWithItsSeparator)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(SourceFolder(QString::fromLatin1(c.path), c.style), QString::fromLatin1(c.folder));
+        EXPECT_EQ(sourceFolder(QString::fromLatin1(c.path), c.style), QString::fromLatin1(c.folder));
     }
 }
 

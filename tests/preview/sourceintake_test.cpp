@@ -24,12 +24,12 @@ protected:
 
 TEST_F(SourceIntakeTest, TakesTheFirstArgumentMadeAbsolute)
 {
-    EXPECT_EQ(CommandLineSource({}), "");
-    EXPECT_EQ(CommandLineSource({path("in/Trip.wmv"), path("other.avi")}), path("in/Trip.wmv"));
+    EXPECT_EQ(commandLineSource({}), "");
+    EXPECT_EQ(commandLineSource({path("in/Trip.wmv"), path("other.avi")}), path("in/Trip.wmv"));
 
     QDir::setCurrent(path("in"));
-    EXPECT_EQ(CommandLineSource({"Trip.wmv"}), path("in/Trip.wmv"));
-    EXPECT_EQ(CommandLineSource({"../in/Trip.wmv"}), path("in/../in/Trip.wmv"));
+    EXPECT_EQ(commandLineSource({"Trip.wmv"}), path("in/Trip.wmv"));
+    EXPECT_EQ(commandLineSource({"../in/Trip.wmv"}), path("in/../in/Trip.wmv"));
 }
 
 TEST_F(SourceIntakeTest, ListFileGivesItsFirstLineAsItStands)
@@ -52,7 +52,7 @@ TEST_F(SourceIntakeTest, ListFileGivesItsFirstLineAsItStands)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
         folder.writeFile("in/List.TMP", c.content);
-        EXPECT_EQ(CommandLineSource({path("in/List.TMP")}), c.expected);
+        EXPECT_EQ(commandLineSource({path("in/List.TMP")}), c.expected);
     }
     EXPECT_TRUE(QFile::exists(path("in/List.TMP")));
 }
@@ -64,7 +64,7 @@ TEST_F(SourceIntakeTest, UnreadableOrEmptyListFileIsAnErrorNamingIt)
     for (const QString& list : {path("in/Missing.tmp"), path("in/Empty.tmp"), path("in/Folder.tmp")}) {
         SCOPED_TRACE(list.toStdString());
         try {
-            CommandLineSource({list});
+            commandLineSource({list});
             ADD_FAILURE() << "no error";
         } catch (const BrindlecutError& error) {
             EXPECT_TRUE(error.text().contains(list)) << error.text().toStdString();
@@ -80,18 +80,18 @@ TEST_F(SourceIntakeTest, LoadsOnlyExistingFilesWithASupportedExtension)
     folder.writeFile("in/Notes.txt", "x");
     folder.writeFile("in/noextension", "x");
     folder.makeFolder("in/Movie.avi");
-    EXPECT_TRUE(IsLoadableSource(path("in/Clip.AVI"), supported));
-    EXPECT_TRUE(IsLoadableSource(path("in/Clip.Mp4"), supported));
-    EXPECT_FALSE(IsLoadableSource(path("in/Notes.txt"), supported));
-    EXPECT_FALSE(IsLoadableSource(path("in/noextension"), supported));
-    EXPECT_FALSE(IsLoadableSource(path("in/Missing.avi"), supported));
-    EXPECT_FALSE(IsLoadableSource(path("in/Movie.avi"), supported));
-    EXPECT_FALSE(IsLoadableSource("", supported));
+    EXPECT_TRUE(isLoadableSource(path("in/Clip.AVI"), supported));
+    EXPECT_TRUE(isLoadableSource(path("in/Clip.Mp4"), supported));
+    EXPECT_FALSE(isLoadableSource(path("in/Notes.txt"), supported));
+    EXPECT_FALSE(isLoadableSource(path("in/noextension"), supported));
+    EXPECT_FALSE(isLoadableSource(path("in/Missing.avi"), supported));
+    EXPECT_FALSE(isLoadableSource(path("in/Movie.avi"), supported));
+    EXPECT_FALSE(isLoadableSource("", supported));
 }
 
 TEST(OpenDialogFilterTest, NameFiltersKeepTheDescriptionsAndMatchAnyCase)
 {
-    const QStringList filters = FileDialogNameFilters(BuildOpenDialogFilter({".avi", ".mp4"}));
+    const QStringList filters = fileDialogNameFilters(buildOpenDialogFilter({".avi", ".mp4"}));
     ASSERT_EQ(filters.size(), 4);
     EXPECT_EQ(filters[0], "All Support Files(*.avi;*.mp4;) (*.[aA][vV][iI] *.[mM][pP]4)");
     EXPECT_EQ(filters[1], "AVI Files (*.avi) (*.[aA][vV][iI])");

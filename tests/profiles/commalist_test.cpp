@@ -21,9 +21,9 @@ TEST(SplitCommaList, KeepsEveryItemThatEndsWithAComma)
 TEST(FindCaption, MatchesWithoutRegardToCaseAndTakesTheFirst)
 {
     const QStringList captions = {"Codec A", "Codec B", "codec b", ""};
-    EXPECT_EQ(FindCaption(captions, "codec b"), 1);
-    EXPECT_EQ(FindCaption(captions, "CODEC A"), 0);
-    EXPECT_EQ(FindCaption(captions, ""), 3);
-    EXPECT_EQ(FindCaption(captions, "Codec"), std::nullopt);
-    EXPECT_EQ(FindCaption({}, ""), std::nullopt);
+    EXPECT_EQ(findCaption(captions, "codec b"), 1);
+    EXPECT_EQ(findCaption(captions, "CODEC A"), 0);
+    EXPECT_EQ(findCaption(captions, ""), 3);
+    EXPECT_EQ(findCaption(captions, "Codec"), std::nullopt);
+    EXPECT_EQ(findCaption({}, ""), std::nullopt);
 }

@@ -41,7 +41,7 @@ protected:
         Q_EMIT list->activated(index);
     }
 
-    QString shown(ProfileGrid grid, const char* row) const { return editor().model().ShownText(grid, row); }
+    QString shown(ProfileGrid grid, const char* row) const { return editor().model().shownText(grid, row); }
 
     TempProgramDir program;
     FakeDialogs dialogs;
@@ -66,7 +66,7 @@ TEST_F(MainFormProfilesTest, TheEditorCopiesTheListAndTheFirstShowingLoadsTheCho
     EXPECT_EQ(editorList()->currentIndex(), -1);
 
     // Only the first showing loads.
-    editor().model().ChooseShownText(ProfileGrid::Audio, "Rate", "48000");
+    editor().model().chooseShownText(ProfileGrid::Audio, "Rate", "48000");
     main().hide();
     main().show();
     EXPECT_EQ(shown(ProfileGrid::Audio, "Rate"), "48000");
@@ -100,7 +100,7 @@ TEST_F(MainFormProfilesTest, DetailBringsTheEditorToTheMainWindowsProfileAndKeep
     EXPECT_TRUE(editor().isVisible());
     EXPECT_TRUE(main().isEnabled());
     EXPECT_EQ(editorList()->currentIndex(), 0);
-    ASSERT_TRUE(editor().model().ChooseShownText(ProfileGrid::Audio, "Audio Bitrate", "96"));
+    ASSERT_TRUE(editor().model().chooseShownText(ProfileGrid::Audio, "Audio Bitrate", "96"));
 
     // Closed with the close box and opened again: the edit is still there.
     editor().close();
@@ -125,7 +125,7 @@ TEST_F(MainFormProfilesTest, TheSizeDialogDisablesTheMainWindowButNotTheEditor)
     main().show();
     main().findChild<QPushButton*>("BitBtn1")->click();
     auto* video = editor().findChild<ValueListEditor*>("vleVideo");
-    const QModelIndex size = video->Rows()->index(1, 1);
+    const QModelIndex size = video->rows()->index(1, 1);
     video->setCurrentIndex(size);
     auto* combo = qobject_cast<QComboBox*>(video->indexWidget(size));
     ASSERT_NE(combo, nullptr);

@@ -107,19 +107,19 @@ TEST_F(OpSettingFormTest, LaysOutTheWindowWithTheMainWindowsProfileList)
         EXPECT_EQ(button->geometry(), QRect(5, 3, 12, 12));
         EXPECT_EQ(button->text(), "-");
         ValueListEditor* editor = grid(section[3]);
-        EXPECT_EQ(editor->geometry(), QRect(0, y + 18, 362, 18 * editor->Rows()->RowCount())) << section[3];
+        EXPECT_EQ(editor->geometry(), QRect(0, y + 18, 362, 18 * editor->rows()->count())) << section[3];
         EXPECT_EQ(editor->columnWidth(0), 160);
         y += 18 + editor->height();
     }
-    EXPECT_EQ(grid("vleVideo")->Rows()->Name(5), "Disable Video");
-    EXPECT_EQ(grid("vleAdvanced")->Rows()->Name(1), "Deinterlace");
+    EXPECT_EQ(grid("vleVideo")->rows()->name(5), "Disable Video");
+    EXPECT_EQ(grid("vleAdvanced")->rows()->name(1), "Deinterlace");
 }
 
 TEST_F(OpSettingFormTest, ChoosingAProfileLoadsItAndFitsTheGrids)
 {
     choose(0);
     EXPECT_EQ(form->OutputExt(), ".avi");
-    EXPECT_EQ(grid("vleVideo")->Rows()->Value(0), "Codec B");
+    EXPECT_EQ(grid("vleVideo")->rows()->value(0), "Codec B");
     EXPECT_EQ(grid("vleVideo")->height(), 2 * 18);
     EXPECT_EQ(grid("vleAudio")->height(), 18);
     EXPECT_EQ(grid("vleAdvanced")->height(), 18);
@@ -127,13 +127,13 @@ TEST_F(OpSettingFormTest, ChoosingAProfileLoadsItAndFitsTheGrids)
     choose(1);
     EXPECT_EQ(form->OutputExt(), ".mkv");
     EXPECT_EQ(grid("vleVideo")->height(), 18);
-    EXPECT_EQ(grid("vleAudio")->Rows()->RowCount(), 0);
+    EXPECT_EQ(grid("vleAudio")->rows()->count(), 0);
     EXPECT_EQ(grid("vleAudio")->height(), 18);
 
     // A name without a file loads nothing.
     choose(2);
     EXPECT_EQ(form->OutputExt(), ".mkv");
-    EXPECT_EQ(grid("vleVideo")->Rows()->Value(0), "x");
+    EXPECT_EQ(grid("vleVideo")->rows()->value(0), "x");
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -164,11 +164,11 @@ TEST_F(OpSettingFormTest, OkStoresACustomSizeAsOriginalSizeAndKeepsItShown)
 {
     choose(0);
     form->show();
-    ASSERT_TRUE(form->model().ChooseShownText(ProfileGrid::Video, "Video Codec", "Codec A"));
-    ASSERT_TRUE(form->model().ChooseShownText(ProfileGrid::Video, "Video Size", "640x480"));
+    ASSERT_TRUE(form->model().chooseShownText(ProfileGrid::Video, "Video Codec", "Codec A"));
+    ASSERT_TRUE(form->model().chooseShownText(ProfileGrid::Video, "Video Size", "640x480"));
     child<QPushButton>("Button1")->click();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->model().ShownText(ProfileGrid::Video, "Video Size"), "640x480");
+    EXPECT_EQ(form->model().shownText(ProfileGrid::Video, "Video Size"), "640x480");
     const QByteArray saved = readFile(path("Example"));
     EXPECT_TRUE(saved.contains("Value=ca,cb,\r\nIndex=0\r\n"));
     EXPECT_TRUE(saved.contains("Value=,320x240,,\r\nIndex=0\r\n"));
@@ -179,7 +179,7 @@ TEST_F(OpSettingFormTest, ARefusedWriteShowsItsErrorAndOkKeepsTheWindowOpen)
 {
     choose(0);
     form->show();
-    form->model().ChooseShownText(ProfileGrid::Video, "Video Codec", "Codec A");
+    form->model().chooseShownText(ProfileGrid::Video, "Video Codec", "Codec A");
     QFile::setPermissions(path("Example"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     child<QPushButton>("Button1")->click();
     EXPECT_TRUE(form->isVisible());
@@ -194,23 +194,23 @@ TEST_F(OpSettingFormTest, CancelDropsUnsavedChangesAndTheCloseBoxKeepsThem)
 {
     choose(0);
     form->show();
-    form->model().ChooseShownText(ProfileGrid::Audio, "Audio Bitrate", "96");
+    form->model().chooseShownText(ProfileGrid::Audio, "Audio Bitrate", "96");
     form->close();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->model().ShownText(ProfileGrid::Audio, "Audio Bitrate"), "96");
+    EXPECT_EQ(form->model().shownText(ProfileGrid::Audio, "Audio Bitrate"), "96");
 
     form->show();
     child<QPushButton>("Button2")->click();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->model().ShownText(ProfileGrid::Audio, "Audio Bitrate"), "128");
+    EXPECT_EQ(form->model().shownText(ProfileGrid::Audio, "Audio Bitrate"), "128");
     EXPECT_EQ(readFile(path("Example")), kWorkedExample);
 }
 
 TEST_F(OpSettingFormTest, SaveAsWritesTheChoicesIntoACopy)
 {
     choose(0);
-    form->model().ChooseShownText(ProfileGrid::Video, "Video Codec", "Codec A");
-    form->model().ChooseShownText(ProfileGrid::Video, "Video Size", "640x480");
+    form->model().chooseShownText(ProfileGrid::Video, "Video Codec", "Codec A");
+    form->model().chooseShownText(ProfileGrid::Video, "Video Size", "640x480");
 
     FakeFileDialogs files;
     files.answers = {std::nullopt, program.path("Profiles/Mine")};
@@ -229,7 +229,7 @@ TEST_F(OpSettingFormTest, SaveAsWritesTheChoicesIntoACopy)
     // The editor stays on its profile, which keeps its file and its custom size.
     EXPECT_EQ(child<QComboBox>("cmbProfile")->currentIndex(), 0);
     EXPECT_EQ(readFile(path("Example")), kWorkedExample);
-    EXPECT_EQ(form->model().ShownText(ProfileGrid::Video, "Video Size"), "640x480");
+    EXPECT_EQ(form->model().shownText(ProfileGrid::Video, "Video Size"), "640x480");
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -244,9 +244,9 @@ TEST_F(OpSettingFormTest, AMalformedProfileShowsItsErrorWithTheRowsBeforeIt)
     EXPECT_EQ(dialogs.boxes[0].owner, form.get());
     EXPECT_EQ(dialogs.boxes[0].text, "List index out of bounds (1)");
     EXPECT_EQ(form->OutputExt(), ".ogg");
-    EXPECT_EQ(grid("vleAudio")->Rows()->RowCount(), 2);
-    EXPECT_EQ(grid("vleAudio")->Rows()->Value(0), "kept");
-    EXPECT_EQ(grid("vleAudio")->Rows()->Value(1), "");
+    EXPECT_EQ(grid("vleAudio")->rows()->count(), 2);
+    EXPECT_EQ(grid("vleAudio")->rows()->value(0), "kept");
+    EXPECT_EQ(grid("vleAudio")->rows()->value(1), "");
     // The heights stay those of the profile before.
     EXPECT_EQ(grid("vleVideo")->height(), 2 * 18);
     EXPECT_EQ(grid("vleAudio")->height(), 18);
@@ -256,13 +256,13 @@ TEST_F(OpSettingFormTest, ChoosingCustomSizeInTheVideoSizeRowAsksForTheSize)
 {
     choose(0);
     form->show();
-    QSignalSpy asked(form.get(), &TopSettingForm::CustomSizeChosen);
+    QSignalSpy asked(form.get(), &TopSettingForm::customSizeChosen);
     ValueListEditor* video = grid("vleVideo");
-    ValueListRows& rows = *video->Rows();
+    ValueListRows& rows = *video->rows();
 
     // Another row is current: no question.
     video->setCurrentIndex(rows.index(0, 1));
-    rows.SetValue(1, "Custom Size");
+    rows.setValue(1, "Custom Size");
     EXPECT_EQ(asked.count(), 0);
 
     video->setCurrentIndex(rows.index(1, 1));
@@ -274,7 +274,7 @@ TEST_F(OpSettingFormTest, ChoosingCustomSizeInTheVideoSizeRowAsksForTheSize)
     combo->setCurrentIndex(2);
     Q_EMIT combo->activated(2);
     EXPECT_EQ(asked.count(), 1);
-    EXPECT_EQ(rows.Value(1), "Custom Size");
+    EXPECT_EQ(rows.value(1), "Custom Size");
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(ProfileFileTest, ParametersTakeTheirDefaultsWhereKeysAreAbsentOrNoNumbers
         write("[Main]\nPara=$3\n0=Bare\n1=Full\n"
               "[Bare]\nSort=x\nIndex=one\n"
               "[Full]\nSort=2\nReadOnly=7\ncmd=-ab\nList=0\nCaption=a,b,\nValue=\"\\\"\nIndex=0x1\n");
-    EXPECT_EQ(file.ParameterCount(), 3);
+    EXPECT_EQ(file.parameterCount(), 3);
 
     const ProfileParameter bare = file.Parameter(0);
     EXPECT_EQ(bare.section, "Bare");
@@ -64,16 +64,16 @@ TEST_F(ProfileFileTest, ParametersTakeTheirDefaultsWhereKeysAreAbsentOrNoNumbers
 
 TEST_F(ProfileFileTest, ParameterCountBelowOneMeansNone)
 {
-    EXPECT_EQ(write("[Main]\nPara=-2\n").ParameterCount(), 0);
-    EXPECT_EQ(write("[Main]\nPara=2x\n").ParameterCount(), 0);
+    EXPECT_EQ(write("[Main]\nPara=-2\n").parameterCount(), 0);
+    EXPECT_EQ(write("[Main]\nPara=2x\n").parameterCount(), 0);
     EXPECT_FALSE(ProfileFile(program.path("Profiles/none.apf")).exists());
 }
 
 TEST_F(ProfileFileTest, WritesOnlyTheKeysItIsAskedFor)
 {
     ProfileFile file = write("[Main]\r\nPara=1\r\n0=Rate\r\n[Rate]\r\nSort=1\r\nList=0\r\nCaption= 25 \r\n");
-    file.WriteFreeValue("rate", "30");
-    file.WriteIndex("Rate", 2);
+    file.writeFreeValue("rate", "30");
+    file.writeIndex("Rate", 2);
     QFile saved(file.path());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(),
@@ -85,12 +85,12 @@ TEST_F(ProfileFileTest, ProfilePathFindsAnExtensionThatDiffersInCase)
     program.writeFile("Profiles/A.APF", "");
     program.writeFile("Profiles/b.apf", "");
     const QString dir = program.appDir() + "Profiles/";
-    EXPECT_EQ(ProfilePath(dir, "b"), dir + "b.apf");
-    EXPECT_EQ(ProfilePath(dir, "c"), dir + "c.apf");
+    EXPECT_EQ(profilePath(dir, "b"), dir + "b.apf");
+    EXPECT_EQ(profilePath(dir, "c"), dir + "c.apf");
 #ifdef Q_OS_WIN
-    EXPECT_EQ(ProfilePath(dir, "A"), dir + "A.apf");
+    EXPECT_EQ(profilePath(dir, "A"), dir + "A.apf");
 #else
-    EXPECT_EQ(ProfilePath(dir, "A"), dir + "A.APF");
-    EXPECT_EQ(ProfilePath(dir, "a"), dir + "a.apf");
+    EXPECT_EQ(profilePath(dir, "A"), dir + "A.APF");
+    EXPECT_EQ(profilePath(dir, "a"), dir + "a.apf");
 #endif
 }

@@ -20,12 +20,12 @@ using EditStyle = ValueListRows::EditStyle;
 QStringList describe(const ValueListRows& rows)
 {
     QStringList lines;
-    for (int i = 0; i < rows.RowCount(); ++i) {
-        QString line = rows.Name(i) + "=" + rows.Value(i);
-        if (rows.ReadOnly(i))
+    for (int i = 0; i < rows.count(); ++i) {
+        QString line = rows.name(i) + "=" + rows.value(i);
+        if (rows.readOnly(i))
             line += " (ro)";
-        if (rows.Style(i) == EditStyle::PickList)
-            line += " [" + rows.PickList(i).join('|') + "]";
+        if (rows.style(i) == EditStyle::PickList)
+            line += " [" + rows.pickList(i).join('|') + "]";
         lines.append(line);
     }
     return lines;
@@ -62,36 +62,36 @@ protected:
 
 TEST_F(ProfileModelTest, StartsWithTheRowsTheEditorWasLaidOutFor)
 {
-    EXPECT_EQ(describe(model.Rows(ProfileGrid::Video)),
+    EXPECT_EQ(describe(model.rows(ProfileGrid::Video)),
               QStringList({"Video Codec=", "Video Size=", "Bit Rate=", "Frame Rate=", "Aspect=", "Disable Video="}));
     EXPECT_EQ(
-        describe(model.Rows(ProfileGrid::Audio)),
+        describe(model.rows(ProfileGrid::Audio)),
         QStringList({"Audio Codec=", "Audio Bitrate=", "Sample Rate=", "Channels=", "Volumn=", "Disable Audio="}));
-    EXPECT_EQ(describe(model.Rows(ProfileGrid::Advanced)), QStringList({"Bit Exact Algorithms=", "Deinterlace="}));
+    EXPECT_EQ(describe(model.rows(ProfileGrid::Advanced)), QStringList({"Bit Exact Algorithms=", "Deinterlace="}));
     EXPECT_EQ(model.OutputExt(), "");
 }
 
 TEST_F(ProfileModelTest, LoadsTheWorkedExample)
 {
     EXPECT_TRUE(model.LoadProfile(profile("example", kWorkedExample)));
-    EXPECT_EQ(describe(model.Rows(ProfileGrid::Video)),
+    EXPECT_EQ(describe(model.rows(ProfileGrid::Video)),
               QStringList({"Video Codec=Codec B (ro) [Codec A|Codec B]",
                            "Video Size=Original Size (ro) [Original Size|320x240|Custom Size]"}));
-    EXPECT_EQ(describe(model.Rows(ProfileGrid::Audio)), QStringList({"Audio Bitrate=128"}));
-    EXPECT_EQ(describe(model.Rows(ProfileGrid::Advanced)), QStringList({"Deinterlace=On (ro)"}));
+    EXPECT_EQ(describe(model.rows(ProfileGrid::Audio)), QStringList({"Audio Bitrate=128"}));
+    EXPECT_EQ(describe(model.rows(ProfileGrid::Advanced)), QStringList({"Deinterlace=On (ro)"}));
     EXPECT_EQ(model.OutputExt(), ".avi");
-    EXPECT_EQ(model.ShownText(ProfileGrid::Video, "video codec"), "Codec B");
-    EXPECT_EQ(model.ShownText(ProfileGrid::Audio, "Video Codec"), "");
+    EXPECT_EQ(model.shownText(ProfileGrid::Video, "video codec"), "Codec B");
+    EXPECT_EQ(model.shownText(ProfileGrid::Audio, "Video Codec"), "");
 }
 
 TEST_F(ProfileModelTest, AMissingFileChangesNothing)
 {
     model.LoadProfile(profile("example", kWorkedExample));
-    model.Rows(ProfileGrid::Audio).SetValue(0, "96");
+    model.rows(ProfileGrid::Audio).setValue(0, "96");
     EXPECT_FALSE(model.LoadProfile(program.path("Profiles/none.apf")));
-    EXPECT_EQ(model.ShownText(ProfileGrid::Audio, "Audio Bitrate"), "96");
+    EXPECT_EQ(model.shownText(ProfileGrid::Audio, "Audio Bitrate"), "96");
     EXPECT_EQ(model.OutputExt(), ".avi");
-    EXPECT_FALSE(model.SaveChoices(program.path("Profiles/none.apf")));
+    EXPECT_FALSE(model.saveChoices(program.path("Profiles/none.apf")));
     model.SaveProfileAs(program.path("Profiles/none.apf"), program.path("Profiles/copy.apf"));
     EXPECT_FALSE(QFile::exists(program.path("Profiles/copy.apf")));
 }
@@ -100,10 +100,10 @@ TEST_F(ProfileModelTest, AProfileWithoutParametersLeavesThreeEmptyGrids)
 {
     EXPECT_TRUE(model.LoadProfile(profile("empty", "[Main]\nType=mkv\n")));
     for (ProfileGrid grid : kProfileGrids)
-        EXPECT_EQ(model.Rows(grid).RowCount(), 0);
+        EXPECT_EQ(model.rows(grid).count(), 0);
     EXPECT_EQ(model.OutputExt(), ".mkv");
     EXPECT_TRUE(model.LoadProfile(profile("example", kWorkedExample)));
-    EXPECT_EQ(model.Rows(ProfileGrid::Audio).RowCount(), 1);
+    EXPECT_EQ(model.rows(ProfileGrid::Audio).count(), 1);
 }
 
 TEST_F(ProfileModelTest, AMalformedProfileStopsLoadingWithTheRowsBeforeTheFault)
@@ -152,8 +152,8 @@ TEST_F(ProfileModelTest, AMalformedProfileStopsLoadingWithTheRowsBeforeTheFault)
         } catch (const BrindlecutError& error) {
             EXPECT_EQ(error.text(), QString::fromUtf8(c.error)) << c.name;
         }
-        EXPECT_EQ(describe(fresh.Rows(ProfileGrid::Video)), c.videoRows) << c.name;
-        EXPECT_EQ(fresh.Rows(ProfileGrid::Audio).RowCount(), 0) << c.name;
+        EXPECT_EQ(describe(fresh.rows(ProfileGrid::Video)), c.videoRows) << c.name;
+        EXPECT_EQ(fresh.rows(ProfileGrid::Audio).count(), 0) << c.name;
         EXPECT_EQ(fresh.OutputExt(), c.content.contains("Type=wmv") ? ".wmv" : ".mp4") << c.name;
     }
 }
@@ -172,10 +172,10 @@ TEST_F(ProfileModelTest, OddFilesLoadAsFarAsTheirContentAllowsAndKeepTheirBytes)
         const char* videoCodec;
         QByteArray switches;
     } cases[] = {
-        {"random bytes", RandomBytesWithoutHeaders(64 * 1024, 7), true, "", ""},
+        {"random bytes", randomBytesWithoutHeaders(64 * 1024, 7), true, "", ""},
         {"byte-order mark", "\xEF\xBB\xBF" + kWorkedExample, true, "Codec B", exampleSwitches},
         {"CR line ends", QByteArray(kWorkedExample).replace("\r\n", "\r"), true, "Codec B", exampleSwitches},
-        {"10 MB", QByteArray(kWorkedExample).insert(afterMain, TenMegabytesOfPlainLines("\r\n")), true, "Codec B",
+        {"10 MB", QByteArray(kWorkedExample).insert(afterMain, tenMegabytesOfPlainLines("\r\n")), true, "Codec B",
          exampleSwitches},
         // The load stops at the first missing numbered key; the builder and the save skip them all.
         {"Para far past its keys", QByteArray(kWorkedExample).replace("Para=4", "Para=2147483647"), false, "Codec B",
@@ -189,7 +189,7 @@ TEST_F(ProfileModelTest, OddFilesLoadAsFarAsTheirContentAllowsAndKeepTheirBytes)
         } else {
             EXPECT_THROW(loaded.LoadProfile(path), ListIndexError) << c.what;
         }
-        EXPECT_EQ(loaded.ShownText(ProfileGrid::Video, "Video Codec"), c.videoCodec) << c.what;
+        EXPECT_EQ(loaded.shownText(ProfileGrid::Video, "Video Codec"), c.videoCodec) << c.what;
         QString switches;
         BuildProfileSwitches(path, loaded, switches);
         EXPECT_EQ(switches, c.switches) << c.what;
@@ -204,11 +204,11 @@ TEST_F(ProfileModelTest, AParameterWhoseSortNamesNoGridIsSkipped)
                                           "[Lost]\nSort=4\nList=0\nCaption=x\n"
                                           "[Kept]\nSort=3\nList=0\nCaption=y\n");
     EXPECT_TRUE(model.LoadProfile(path));
-    EXPECT_EQ(describe(model.Rows(ProfileGrid::Advanced)), QStringList({"Kept=y"}));
-    EXPECT_EQ(model.Rows(ProfileGrid::Video).RowCount(), 0);
+    EXPECT_EQ(describe(model.rows(ProfileGrid::Advanced)), QStringList({"Kept=y"}));
+    EXPECT_EQ(model.rows(ProfileGrid::Video).count(), 0);
 
     const QByteArray before = readFile(path);
-    model.Rows(ProfileGrid::Advanced).SetValue(0, "z");
+    model.rows(ProfileGrid::Advanced).setValue(0, "z");
     model.SaveProfile(path);
     const QByteArray after = readFile(path);
     EXPECT_EQ(sectionBytes(after, "Lost"), sectionBytes(before, "Lost"));
@@ -224,10 +224,10 @@ TEST_F(ProfileModelTest, SavesTheChoicesOfEditableParametersAndNothingElse)
     withPreset.replace("Para=4", "Para=5").replace("3=Deinterlace\r\n", "3=Deinterlace\r\n4=Preset\r\n");
     const QString path = profile("example", withPreset);
     model.LoadProfile(path);
-    ASSERT_TRUE(model.ChooseShownText(ProfileGrid::Video, "Video Codec", "codec a"));
-    ASSERT_TRUE(model.ChooseShownText(ProfileGrid::Audio, "Audio Bitrate", "96"));
+    ASSERT_TRUE(model.chooseShownText(ProfileGrid::Video, "Video Codec", "codec a"));
+    ASSERT_TRUE(model.chooseShownText(ProfileGrid::Audio, "Audio Bitrate", "96"));
     // A read-only list still follows its drop-down list, but is never saved.
-    ASSERT_TRUE(model.ChooseShownText(ProfileGrid::Advanced, "Preset", "Slow"));
+    ASSERT_TRUE(model.chooseShownText(ProfileGrid::Advanced, "Preset", "Slow"));
     model.SaveProfile(path);
 
     const QByteArray saved = readFile(path);
@@ -238,9 +238,9 @@ TEST_F(ProfileModelTest, SavesTheChoicesOfEditableParametersAndNothingElse)
 
     ProfileModel reloaded;
     reloaded.LoadProfile(path);
-    EXPECT_EQ(reloaded.ShownText(ProfileGrid::Video, "Video Codec"), "Codec A");
-    EXPECT_EQ(reloaded.ShownText(ProfileGrid::Audio, "Audio Bitrate"), "96");
-    EXPECT_EQ(reloaded.ShownText(ProfileGrid::Advanced, "Preset"), "Fast");
+    EXPECT_EQ(reloaded.shownText(ProfileGrid::Video, "Video Codec"), "Codec A");
+    EXPECT_EQ(reloaded.shownText(ProfileGrid::Audio, "Audio Bitrate"), "96");
+    EXPECT_EQ(reloaded.shownText(ProfileGrid::Advanced, "Preset"), "Fast");
 }
 
 TEST_F(ProfileModelTest, ACustomSizeIsStoredAsOriginalSizeAndStaysInTheGrid)
@@ -250,20 +250,20 @@ TEST_F(ProfileModelTest, ACustomSizeIsStoredAsOriginalSizeAndStaysInTheGrid)
                     "Caption=320x240,Original Size,Custom Size,\r\nValue=320x240,,,\r\nIndex=0");
     const QString path = profile("example", content);
     model.LoadProfile(path);
-    ASSERT_TRUE(model.ChooseShownText(ProfileGrid::Video, "Video Size", "640x480"));
-    EXPECT_TRUE(model.SaveChoices(path));
-    EXPECT_EQ(model.ShownText(ProfileGrid::Video, "Video Size"), "640x480");
+    ASSERT_TRUE(model.chooseShownText(ProfileGrid::Video, "Video Size", "640x480"));
+    EXPECT_TRUE(model.saveChoices(path));
+    EXPECT_EQ(model.shownText(ProfileGrid::Video, "Video Size"), "640x480");
     EXPECT_TRUE(sectionBytes(readFile(path), "Video Size").endsWith("Index=1\r\n"));
 
     // Saved as a copy, which loads without error.
     const QString copy = program.path("Profiles/copy.apf");
     program.writeFile("Profiles/copy.apf", "old content");
     model.SaveProfileAs(path, copy);
-    EXPECT_EQ(model.ShownText(ProfileGrid::Video, "Video Size"), "640x480");
+    EXPECT_EQ(model.shownText(ProfileGrid::Video, "Video Size"), "640x480");
     EXPECT_EQ(readFile(copy), readFile(path));
     ProfileModel fromCopy;
     EXPECT_TRUE(fromCopy.LoadProfile(copy));
-    EXPECT_EQ(fromCopy.ShownText(ProfileGrid::Video, "Video Size"), "Original Size");
+    EXPECT_EQ(fromCopy.shownText(ProfileGrid::Video, "Video Size"), "Original Size");
 }
 
 TEST_F(ProfileModelTest, AListChoiceThatIsNoCaptionLeavesItsIndexAlone)
@@ -274,8 +274,8 @@ TEST_F(ProfileModelTest, AListChoiceThatIsNoCaptionLeavesItsIndexAlone)
                     "Caption=320x240,Custom Size,\r\nValue=320x240,,\r\nIndex=1");
     const QString path = profile("example", content);
     model.LoadProfile(path);
-    ASSERT_TRUE(model.ChooseShownText(ProfileGrid::Video, "Video Size", "640x480"));
-    model.SaveChoices(path);
+    ASSERT_TRUE(model.chooseShownText(ProfileGrid::Video, "Video Size", "640x480"));
+    model.saveChoices(path);
     EXPECT_TRUE(sectionBytes(readFile(path), "Video Size").endsWith("Index=1\r\n"));
     ProfileModel reloaded;
     EXPECT_TRUE(reloaded.LoadProfile(path));
@@ -285,7 +285,7 @@ TEST_F(ProfileModelTest, SavingOverItsOwnFileSavesInPlace)
 {
     const QString path = profile("example", kWorkedExample);
     model.LoadProfile(path);
-    model.ChooseShownText(ProfileGrid::Video, "Video Codec", "Codec A");
+    model.chooseShownText(ProfileGrid::Video, "Video Codec", "Codec A");
     model.SaveProfileAs(path, path);
     EXPECT_TRUE(sectionBytes(readFile(path), "Video Codec").endsWith("Index=0\r\n"));
     EXPECT_TRUE(readFile(path).startsWith("[Main]\r\nType=avi\r\n"));
@@ -295,15 +295,15 @@ TEST_F(ProfileModelTest, ARefusedWriteRaisesItsErrorAndKeepsTheCustomSizeShown)
 {
     const QString path = profile("example", kWorkedExample);
     model.LoadProfile(path);
-    model.ChooseShownText(ProfileGrid::Video, "Video Size", "640x480");
+    model.chooseShownText(ProfileGrid::Video, "Video Size", "640x480");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     try {
-        model.SaveChoices(path);
+        model.saveChoices(path);
         ADD_FAILURE() << "no error";
     } catch (const IniWriteError& error) {
         EXPECT_EQ(error.text(), "Unable to write to " + path);
     }
-    EXPECT_EQ(model.ShownText(ProfileGrid::Video, "Video Size"), "640x480");
+    EXPECT_EQ(model.shownText(ProfileGrid::Video, "Video Size"), "640x480");
     EXPECT_EQ(readFile(path), kWorkedExample);
 }
 
@@ -350,8 +350,8 @@ TEST_F(ProfileModelTest, ChoosesShownTextsAsTheEditorWould)
         {ProfileGrid::Audio, "Channels", "2", false, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(model.ChooseShownText(c.grid, c.row, c.text), c.accepted) << c.row << " " << c.text;
-        EXPECT_EQ(model.ShownText(c.grid, c.row), QString::fromUtf8(c.shown)) << c.row << " " << c.text;
+        EXPECT_EQ(model.chooseShownText(c.grid, c.row, c.text), c.accepted) << c.row << " " << c.text;
+        EXPECT_EQ(model.shownText(c.grid, c.row), QString::fromUtf8(c.shown)) << c.row << " " << c.text;
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 class TableShownTexts final : public ShownTextSource
 {
 public:
-    QString ShownText(ProfileGrid grid, const QString& rowName) const override
+    QString shownText(ProfileGrid grid, const QString& rowName) const override
     {
         const auto found = texts.find({grid, rowName.toLower()});
         return found == texts.end() ? QString() : found->second;
@@ -52,7 +52,7 @@ TEST_F(ProfileSwitchesTest, TheWorkedExampleGivesItsSwitchText)
     context.AppDir = program.appDir();
     QWidget mainWindow;
     TopSettingForm editor(context, &mainWindow, {"Example"});
-    editor.SelectProfile(0);
+    editor.selectProfile(0);
     editor.cmbProfileChange();
     const QString path = program.path("Profiles/Example.apf");
 
@@ -60,14 +60,14 @@ TEST_F(ProfileSwitchesTest, TheWorkedExampleGivesItsSwitchText)
     editor.BuildProfileSwitches(path, text);
     EXPECT_EQ(text, " -vc cb -ab 128 -deint ");
 
-    ASSERT_TRUE(editor.model().ChooseShownText(ProfileGrid::Video, "Video Size", "640x480"));
+    ASSERT_TRUE(editor.model().chooseShownText(ProfileGrid::Video, "Video Size", "640x480"));
     text.clear();
     editor.BuildProfileSwitches(path, text);
     EXPECT_EQ(text, " -vc cb -size 640x480 -ab 128 -deint ");
 
     // Typed into the grid and never saved: it counts all the same.
-    ASSERT_TRUE(editor.model().ChooseShownText(ProfileGrid::Video, "Video Size", "Original Size"));
-    ASSERT_TRUE(editor.model().ChooseShownText(ProfileGrid::Audio, "Audio Bitrate", "96"));
+    ASSERT_TRUE(editor.model().chooseShownText(ProfileGrid::Video, "Video Size", "Original Size"));
+    ASSERT_TRUE(editor.model().chooseShownText(ProfileGrid::Audio, "Audio Bitrate", "96"));
     editor.close();
     text.clear();
     editor.BuildProfileSwitches(path, text);

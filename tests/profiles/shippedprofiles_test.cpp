@@ -153,7 +153,7 @@ protected:
         ProfileModel model;
         ASSERT_TRUE(model.LoadProfile(m_path));
         for (const Choice& choice : choices)
-            ASSERT_TRUE(model.ChooseShownText(choice.grid, choice.row, choice.text)) << choice.row.toStdString();
+            ASSERT_TRUE(model.chooseShownText(choice.grid, choice.row, choice.text)) << choice.row.toStdString();
         QString switches;
         try {
             BuildProfileSwitches(m_path, model, switches);
@@ -234,26 +234,26 @@ TEST_P(ShippedProfileTest, EveryChoiceGivesAGoodFile)
     ASSERT_TRUE(model.LoadProfile(m_path));
     std::vector<Choice> fast;
     for (ProfileGrid grid : kProfileGrids) {
-        const ValueListRows& rows = model.Rows(grid);
-        for (int row = 0; row < rows.RowCount(); ++row) {
-            const auto found = kFastChoices.find(rows.Name(row));
+        const ValueListRows& rows = model.rows(grid);
+        for (int row = 0; row < rows.count(); ++row) {
+            const auto found = kFastChoices.find(rows.name(row));
             if (found != kFastChoices.end())
-                fast.push_back({grid, rows.Name(row), found->second});
+                fast.push_back({grid, rows.name(row), found->second});
         }
     }
     for (ProfileGrid grid : kProfileGrids) {
-        const ValueListRows& rows = model.Rows(grid);
-        for (int row = 0; row < rows.RowCount(); ++row) {
-            if (rows.Style(row) != ValueListRows::EditStyle::PickList)
+        const ValueListRows& rows = model.rows(grid);
+        for (int row = 0; row < rows.count(); ++row) {
+            if (rows.style(row) != ValueListRows::EditStyle::PickList)
                 continue;
-            for (const QString& caption : rows.PickList(row)) {
+            for (const QString& caption : rows.pickList(row)) {
                 std::vector<Choice> choices = fast;
-                choices.push_back({grid, rows.Name(row), caption});
-                encode(rows.Name(row) + " = " + caption, choices);
+                choices.push_back({grid, rows.name(row), caption});
+                encode(rows.name(row) + " = " + caption, choices);
             }
-            if (rows.Name(row) == kVideoSizeRow && rows.PickList(row).contains(kCustomSize)) {
+            if (rows.name(row) == kVideoSizeRow && rows.pickList(row).contains(kCustomSize)) {
                 std::vector<Choice> choices = fast;
-                choices.push_back({grid, rows.Name(row), QStringLiteral("176x144")});
+                choices.push_back({grid, rows.name(row), QStringLiteral("176x144")});
                 encode(QStringLiteral("custom size 176x144"), choices);
             }
         }

@@ -26,9 +26,9 @@ protected:
         program.writeFile("Profiles/Example.apf", kWorkedExample);
         context.AppDir = program.appDir();
         mainWindow.show();
-        editor.SelectProfile(0);
+        editor.selectProfile(0);
         editor.cmbProfileChange();
-        QObject::connect(&editor, &TopSettingForm::CustomSizeChosen, &sizeForm, &QWidget::show);
+        QObject::connect(&editor, &TopSettingForm::customSizeChosen, &sizeForm, &QWidget::show);
         editor.show();
     }
 
@@ -39,7 +39,7 @@ protected:
         return widget;
     }
 
-    QString videoSize() const { return editor.model().ShownText(ProfileGrid::Video, "Video Size"); }
+    QString videoSize() const { return editor.model().shownText(ProfileGrid::Video, "Video Size"); }
 
     // The user chooses "Custom Size" from the drop-down list of the "Video Size" row.
     void chooseCustomSize()
@@ -64,7 +64,7 @@ protected:
     AppContext context;
     QWidget mainWindow;
     TopSettingForm editor{context, &mainWindow, {"Example"}};
-    TSizeForm sizeForm{context, &mainWindow, editor.model().Rows(ProfileGrid::Video)};
+    TSizeForm sizeForm{context, &mainWindow, editor.model().rows(ProfileGrid::Video)};
 };
 
 TEST_F(SizeFormTest, LaysOutTheDialog)
@@ -181,7 +181,7 @@ TEST_F(SizeFormTest, EveryOtherWayOfClosingRestoresOriginalSizeAndTheMainWindow)
 
     // A row changed meanwhile in the editor keeps its choice.
     chooseCustomSize();
-    ASSERT_TRUE(editor.model().ChooseShownText(ProfileGrid::Video, "Video Size", "320x240"));
+    ASSERT_TRUE(editor.model().chooseShownText(ProfileGrid::Video, "Video Size", "320x240"));
     sizeForm.close();
     EXPECT_EQ(videoSize(), "320x240");
     EXPECT_TRUE(mainWindow.isEnabled());

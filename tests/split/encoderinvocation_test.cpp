@@ -7,12 +7,12 @@ TEST(EncoderInvocation, BuildsTheCommandTextAndTheMatchingArgumentVector)
 {
     const EncoderInvocation invocation{"C:\\v\\a.wmv", "12.3", "7.75", " -b 800k", "D:\\out\\a_Clip1.wmv"};
     EXPECT_EQ(EncoderCommand(invocation), " -y -i \"C:\\v\\a.wmv\" -ss 12.3 -t 7.75 -b 800k \"D:\\out\\a_Clip1.wmv\"");
-    EXPECT_EQ(EncoderArguments(invocation), QStringList({"-y", "-i", "C:\\v\\a.wmv", "-ss", "12.3", "-t", "7.75", "-b",
+    EXPECT_EQ(encoderArguments(invocation), QStringList({"-y", "-i", "C:\\v\\a.wmv", "-ss", "12.3", "-t", "7.75", "-b",
                                                          "800k", "D:\\out\\a_Clip1.wmv"}));
 
     const EncoderInvocation noSwitches{"/v/a\" -f x.mp4", "0", "1", "", "/o/-a \"b\".mp4"};
     EXPECT_EQ(EncoderCommand(noSwitches), " -y -i \"/v/a\" -f x.mp4\" -ss 0 -t 1 \"/o/-a \"b\".mp4\"");
-    EXPECT_EQ(EncoderArguments(noSwitches),
+    EXPECT_EQ(encoderArguments(noSwitches),
               QStringList({"-y", "-i", "/v/a\" -f x.mp4", "-ss", "0", "-t", "1", "/o/-a \"b\".mp4"}));
 }
 
@@ -35,7 +35,7 @@ TEST(EncoderInvocation, FastSeekPutsTheSeekBeforeTheInputAndLeavesTheRestAsItIs)
         EncoderInvocation invocation{"/v/a b.mp4", "12.3", "7.75", " -c:v copy", "/o/a_Clip1.mp4"};
         invocation.fastSeek = c.fastSeek;
         EXPECT_EQ(EncoderCommand(invocation), c.command) << c.fastSeek;
-        EXPECT_EQ(EncoderArguments(invocation), c.arguments) << c.fastSeek;
+        EXPECT_EQ(encoderArguments(invocation), c.arguments) << c.fastSeek;
     }
 }
 
@@ -63,5 +63,5 @@ TEST(SplitWindowsCommandLine, FollowsTheWindowsQuotingAndBackslashRules)
         {"'single quotes' stay", {"'single", "quotes'", "stay"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SplitWindowsCommandLine(QString::fromLatin1(c.text)), c.arguments) << c.text;
+        EXPECT_EQ(splitWindowsCommandLine(QString::fromLatin1(c.text)), c.arguments) << c.text;
 }

@@ -33,7 +33,7 @@ TEST(ProgressTimeInChunk, ReadsTheFirstTimeUpToTheNextBlank)
     };
     for (const auto& c : cases) {
         const QByteArray chunk(c.chunk.data(), static_cast<qsizetype>(c.chunk.size()));
-        EXPECT_EQ(ProgressTimeInChunk(chunk), c.seconds) << chunk.toStdString();
+        EXPECT_EQ(progressTimeInChunk(chunk), c.seconds) << chunk.toStdString();
     }
 }
 

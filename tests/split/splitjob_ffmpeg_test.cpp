@@ -130,7 +130,7 @@ TEST_F(RealEncoderTest, EqualSectionsTileTheRange)
     rig.start(rig.plan("00:00:00", "00:00:30", SplitMode::EqualSections, "3"), kSwitches);
     ASSERT_TRUE(rig.waitForEnd(120000));
     ASSERT_EQ(rig.end->kind, SplitJobEnd::Kind::Completed);
-    ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << DescribeFailedPieces(rig.end->failedPieces).toStdString();
+    ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << describeFailedPieces(rig.end->failedPieces).toStdString();
 
     double sum = 0;
     for (int n = 1; n <= 3; ++n) {
@@ -148,7 +148,7 @@ TEST_F(RealEncoderTest, FastSeekCutsEachSectionAtItsFrame)
               " -c:v libx264 -preset ultrafast -qp 0 -c:a aac", {.fastSeek = true});
     ASSERT_TRUE(rig.waitForEnd(120000));
     ASSERT_EQ(rig.end->kind, SplitJobEnd::Kind::Completed);
-    ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << DescribeFailedPieces(rig.end->failedPieces).toStdString();
+    ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << describeFailedPieces(rig.end->failedPieces).toStdString();
     for (int n = 1; n <= 3; ++n) {
         const QString piece = rig.outputDir + QStringLiteral("/source_Clip%1.mp4").arg(n);
         EXPECT_NEAR(durationOf(ffprobe, piece), 8, kFrame) << "piece " << n;
@@ -162,7 +162,7 @@ TEST_F(RealEncoderTest, OneClipHasTheRangesLength)
     rig.start(rig.plan("00:00:12.25", "00:00:20", SplitMode::OneClip), kSwitches);
     ASSERT_TRUE(rig.waitForEnd(120000));
     ASSERT_EQ(rig.end->kind, SplitJobEnd::Kind::Completed);
-    ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << DescribeFailedPieces(rig.end->failedPieces).toStdString();
+    ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << describeFailedPieces(rig.end->failedPieces).toStdString();
     EXPECT_NEAR(durationOf(ffprobe, rig.outputDir + "/source_Clip1.mp4"), 7.75, kFrame);
 }
 
@@ -178,7 +178,7 @@ TEST_F(RealEncoderTest, RelativeOddNamesReachTheEncoderWhole)
     rig.outputDir = "-out";
     rig.start(rig.plan("00:00:01", "00:00:03", SplitMode::OneClip), kSwitches);
     ASSERT_TRUE(rig.waitForEnd(120000));
-    ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << DescribeFailedPieces(rig.end->failedPieces).toStdString();
+    ASSERT_TRUE(rig.end->failedPieces.isEmpty()) << describeFailedPieces(rig.end->failedPieces).toStdString();
     EXPECT_NEAR(durationOf(ffprobe, rig.program.path("-out/" + name + "_Clip1.mp4")), 2, kFrame);
 }
 
@@ -213,17 +213,17 @@ TEST_F(RealEncoderTest, LaterPiecesFailWhenTheOutputFolderTurnsReadOnly)
     // Root passes over permissions, so a read-only remount of a tmpfs stands in for them where it may.
     const ScratchMount mount(rig.outputDir, 64 * 1024);
     const bool byPermissions = !mount.mounted();
-    if (byPermissions && !PermissionsBindThisProcess(rig.program.path("probe")))
+    if (byPermissions && !permissionsBindThisProcess(rig.program.path("probe")))
         GTEST_SKIP() << "no folder can be made read-only here: mounting a tmpfs is not allowed, and permissions do "
                         "not bind this process";
     struct Writable
     {
         QString folder;
-        ~Writable() { SetFolderWritable(folder, true); }
+        ~Writable() { setFolderWritable(folder, true); }
     } restore{rig.outputDir};
 
     afterPiece(rig, 1,
-               [&] { EXPECT_TRUE(byPermissions ? SetFolderWritable(rig.outputDir, false) : mount.makeReadOnly()); });
+               [&] { EXPECT_TRUE(byPermissions ? setFolderWritable(rig.outputDir, false) : mount.makeReadOnly()); });
     rig.start(rig.plan("00:00:00", "00:00:06", SplitMode::EqualSections, "3"), kSwitches);
     ASSERT_TRUE(rig.waitForEnd(120000));
     expectTheLaterPiecesFailed(rig, byPermissions ? "Permission denied" : "Read-only file system", "read-only");

@@ -152,7 +152,7 @@ TEST(SplitJob, HandsOverOddFileNamesAsOneArgumentEach)
         rig.start(rig.plan("00:00:05", "00:00:15", SplitMode::OneClip), " -b 800k");
         ASSERT_TRUE(rig.waitForEnd()) << c.what;
 
-        const QString name = FileNamePart(c.source);
+        const QString name = fileNamePart(c.source);
         const QString output = rig.outputDir + "/" + NameWithoutExtension(name) + "_Clip1.mp4";
         EXPECT_EQ(rig.encoder.arguments(1),
                   QStringList({"-y", "-i", rig.sourcePath, "-ss", "5", "-t", "10", "-b", "800k", output}))
@@ -292,7 +292,7 @@ TEST(SplitJob, CancelEndsASilentEncoderAtOnceAndLeavesNoProcess)
     rig.start(rig.plan("00:00:00", "00:00:15", SplitMode::EqualSections, "3"));
     ASSERT_TRUE(rig.waitForProgress());
     const qint64 pid = rig.encoder.pid(1);
-    ASSERT_TRUE(ProcessAlive(pid));
+    ASSERT_TRUE(processAlive(pid));
 
     rig.job->cancel();
     EXPECT_EQ(rig.job->SplitState(), SplitJob::CancelRequested);
@@ -305,7 +305,7 @@ TEST(SplitJob, CancelEndsASilentEncoderAtOnceAndLeavesNoProcess)
     EXPECT_EQ(resultsOf(rig.pieces), QList<Result>{Result::Cancelled});
     EXPECT_EQ(rig.job->SplitState(), SplitJob::Idle);
     EXPECT_EQ(rig.encoder.runs(), 1);
-    EXPECT_FALSE(ProcessAlive(pid));
+    EXPECT_FALSE(processAlive(pid));
 }
 
 TEST(SplitJob, KillsAnEncoderThatIgnoresTheRequestToEnd)
@@ -318,13 +318,13 @@ TEST(SplitJob, KillsAnEncoderThatIgnoresTheRequestToEnd)
 
     rig.job->cancel();
     QTest::qWait(0);
-    EXPECT_TRUE(ProcessAlive(pid));
+    EXPECT_TRUE(processAlive(pid));
     EXPECT_FALSE(rig.end.has_value());
 
     rig.job->killTimerTimeout();
     ASSERT_TRUE(rig.waitForEnd(1000));
     EXPECT_EQ(rig.end->kind, Kind::Cancelled);
-    EXPECT_FALSE(ProcessAlive(pid));
+    EXPECT_FALSE(processAlive(pid));
 }
 
 TEST(SplitJob, DestroyedWhileTheEncoderRunsLeavesNoProcess)
@@ -334,11 +334,11 @@ TEST(SplitJob, DestroyedWhileTheEncoderRunsLeavesNoProcess)
     rig.start(rig.plan("00:00:00", "00:00:15", SplitMode::OneClip));
     ASSERT_TRUE(rig.waitForProgress());
     const qint64 pid = rig.encoder.pid(1);
-    ASSERT_TRUE(ProcessAlive(pid));
+    ASSERT_TRUE(processAlive(pid));
 
     rig.job->cancel();
     rig.job.reset();
-    EXPECT_FALSE(ProcessAlive(pid));
+    EXPECT_FALSE(processAlive(pid));
 }
 
 TEST(SplitJob, GoesOnAfterAFailedPieceAndReportsItWithTheEncodersLastLines)
@@ -368,7 +368,7 @@ TEST(SplitJob, GoesOnAfterAFailedPieceAndReportsItWithTheEncodersLastLines)
     EXPECT_EQ(lines.front(), "noise line 32");
     EXPECT_EQ(lines.back(), "Error opening output file");
 
-    const QString described = DescribeFailedPieces(rig.end->failedPieces);
+    const QString described = describeFailedPieces(rig.end->failedPieces);
     EXPECT_TRUE(described.contains("Piece 2: " + failed.outputPath)) << described.toStdString();
     EXPECT_TRUE(described.contains(failed.reason));
     EXPECT_TRUE(described.endsWith(failed.lastLines));

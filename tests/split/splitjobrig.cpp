@@ -48,7 +48,7 @@ SplitPlan SplitJobRig::plan(const char* start, const char* stop, SplitMode mode,
     inputs.profilePath = profilePath;
     inputs.outputDir = outputDir;
     inputs.durationMs = 3600 * 1000;
-    const auto result = SplitPlan::Make(inputs);
+    const auto result = SplitPlan::make(inputs);
     if (const auto* refusal = std::get_if<SplitRefusal>(&result)) {
         ADD_FAILURE() << "refused: " << refusal->text.toStdString();
         throw std::runtime_error("the test's plan was refused");

@@ -12,8 +12,8 @@ namespace {
 class SeparatorGuard
 {
 public:
-    explicit SeparatorGuard(QChar separator) { OverrideLocaleDecimalSeparator(separator); }
-    ~SeparatorGuard() { OverrideLocaleDecimalSeparator(std::nullopt); }
+    explicit SeparatorGuard(QChar separator) { overrideLocaleDecimalSeparator(separator); }
+    ~SeparatorGuard() { overrideLocaleDecimalSeparator(std::nullopt); }
 };
 
 const SplitRefusal kBadSource{"Invalid File", "Please specify a valid input video file.", "edtSource"};
@@ -51,7 +51,7 @@ protected:
 
     static SplitPlan planOf(const SplitInputs& inputs)
     {
-        const auto result = SplitPlan::Make(inputs);
+        const auto result = SplitPlan::make(inputs);
         if (const auto* refusal = std::get_if<SplitRefusal>(&result))
             ADD_FAILURE() << refusal->text.toStdString();
         return std::get<SplitPlan>(result);
@@ -154,7 +154,7 @@ TEST_F(SplitPlanTest, RefusesAtTheFirstFailingCheckOrGivesThePieceCount)
     for (const auto& c : cases) {
         SplitInputs inputs = validInputs();
         c.change(inputs);
-        const auto result = SplitPlan::Make(inputs);
+        const auto result = SplitPlan::make(inputs);
         if (c.refusal) {
             ASSERT_TRUE(std::holds_alternative<SplitRefusal>(result)) << c.what;
             EXPECT_EQ(std::get<SplitRefusal>(result), *c.refusal) << c.what;
@@ -280,6 +280,6 @@ TEST(SplitPlanOutputPath, JoinsFolderNameClipNumberAndExtension)
         {PathStyle::Posix, "/out", "/v/noext", 1, ".mkv", "/out/noext_Clip1.mkv"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SplitPlan::OutputPathFor(c.folder, c.source, c.n, c.ext, c.style), QString::fromLatin1(c.path))
+        EXPECT_EQ(SplitPlan::outputPathFor(c.folder, c.source, c.n, c.ext, c.style), QString::fromLatin1(c.path))
             << c.path;
 }

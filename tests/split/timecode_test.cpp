@@ -11,8 +11,8 @@ namespace {
 class SeparatorGuard
 {
 public:
-    explicit SeparatorGuard(QChar separator) { OverrideLocaleDecimalSeparator(separator); }
-    ~SeparatorGuard() { OverrideLocaleDecimalSeparator(std::nullopt); }
+    explicit SeparatorGuard(QChar separator) { overrideLocaleDecimalSeparator(separator); }
+    ~SeparatorGuard() { overrideLocaleDecimalSeparator(std::nullopt); }
 };
 
 } // namespace

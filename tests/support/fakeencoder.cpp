@@ -43,7 +43,7 @@ qint64 FakeEncoder::pid(int run) const
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
 }
 
-bool ProcessAlive(qint64 pid)
+bool processAlive(qint64 pid)
 {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }

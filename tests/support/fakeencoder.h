@@ -23,4 +23,4 @@ private:
 };
 
 // True while a process with this id exists.
-bool ProcessAlive(qint64 pid);
+bool processAlive(qint64 pid);

@@ -3,7 +3,7 @@
 #include <QRandomGenerator>
 #include <QStringBuilder>
 
-QByteArray RandomBytesWithoutHeaders(qsizetype size, quint32 seed)
+QByteArray randomBytesWithoutHeaders(qsizetype size, quint32 seed)
 {
     QRandomGenerator random(seed);
     QByteArray bytes(size, '\0');
@@ -15,7 +15,7 @@ QByteArray RandomBytesWithoutHeaders(qsizetype size, quint32 seed)
     return bytes;
 }
 
-QByteArray TenMegabytesOfPlainLines(const QByteArray& lineEnd)
+QByteArray tenMegabytesOfPlainLines(const QByteArray& lineEnd)
 {
     const QByteArray line = "plain text without an equals sign" + lineEnd;
     return line.repeated(10 * 1024 * 1024 / line.size());

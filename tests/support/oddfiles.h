@@ -5,7 +5,7 @@
 // Contents for files no editor wrote.
 
 // `size` random bytes, the same for the same seed, without "[": no line of them is a section header.
-QByteArray RandomBytesWithoutHeaders(qsizetype size, quint32 seed);
+QByteArray randomBytesWithoutHeaders(qsizetype size, quint32 seed);
 
 // About 10 MB of lines that are neither comments, headers nor keys, each ended by `lineEnd`.
-QByteArray TenMegabytesOfPlainLines(const QByteArray& lineEnd);
+QByteArray tenMegabytesOfPlainLines(const QByteArray& lineEnd);

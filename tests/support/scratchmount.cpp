@@ -35,20 +35,20 @@ bool ScratchMount::makeReadOnly() const
 #endif
 }
 
-bool PermissionsBindThisProcess(const QString& probeFolder)
+bool permissionsBindThisProcess(const QString& probeFolder)
 {
-    if (!QDir().mkpath(probeFolder) || !SetFolderWritable(probeFolder, false))
+    if (!QDir().mkpath(probeFolder) || !setFolderWritable(probeFolder, false))
         return false;
     QFile probe(probeFolder + QStringLiteral("/probe"));
     const bool created = probe.open(QIODevice::WriteOnly);
     probe.close();
     if (created)
         probe.remove();
-    SetFolderWritable(probeFolder, true);
+    setFolderWritable(probeFolder, true);
     return !created;
 }
 
-bool SetFolderWritable(const QString& folder, bool writable)
+bool setFolderWritable(const QString& folder, bool writable)
 {
     QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser |
                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;

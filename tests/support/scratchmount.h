@@ -24,7 +24,7 @@ private:
 
 // Whether taking the write permission from a folder stops this process from creating files in it, tried on
 // `probeFolder`, which is created for it. Root passes over permissions.
-bool PermissionsBindThisProcess(const QString& probeFolder);
+bool permissionsBindThisProcess(const QString& probeFolder);
 
 // Read and search permissions only, or write permission back for the owner.
-bool SetFolderWritable(const QString& folder, bool writable);
+bool setFolderWritable(const QString& folder, bool writable);

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-QString MakeTestVideo(const QString& path, double seconds)
+QString makeTestVideo(const QString& path, double seconds)
 {
     const QString length = QString::number(seconds);
     // MPEG-1 and -2 know no rate of 10 frames a second; elsewhere 10 makes a length of tenths exact.
@@ -55,14 +55,14 @@ const QTemporaryDir& mediaFolder()
 
 } // namespace
 
-QString LongTestVideo()
+QString longTestVideo()
 {
-    static const QString path = MakeTestVideo(mediaFolder().filePath(QStringLiteral("long.mp4")), 125.7);
+    static const QString path = makeTestVideo(mediaFolder().filePath(QStringLiteral("long.mp4")), 125.7);
     return path;
 }
 
-QString ShortTestVideo()
+QString shortTestVideo()
 {
-    static const QString path = MakeTestVideo(mediaFolder().filePath(QStringLiteral("short.mp4")), 20);
+    static const QString path = makeTestVideo(mediaFolder().filePath(QStringLiteral("short.mp4")), 20);
     return path;
 }

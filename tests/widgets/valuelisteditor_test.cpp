@@ -23,14 +23,14 @@ class ValueListTest : public testing::Test
 protected:
     void SetUp() override
     {
-        rows.AppendRow("Codec", "B");
-        rows.SetReadOnly(0, true);
-        rows.SetEditStyle(0, EditStyle::PickList);
-        rows.SetPickList(0, {"A", "B", "C"});
-        rows.AppendRow("Rate", "25");
-        rows.AppendRow("Fixed", "WWWWWWWW");
-        rows.SetReadOnly(2, true);
-        grid.SetRows(&rows);
+        rows.appendRow("Codec", "B");
+        rows.setReadOnly(0, true);
+        rows.setEditStyle(0, EditStyle::PickList);
+        rows.setPickList(0, {"A", "B", "C"});
+        rows.appendRow("Rate", "25");
+        rows.appendRow("Fixed", "WWWWWWWW");
+        rows.setReadOnly(2, true);
+        grid.setRows(&rows);
         grid.resize(362, 3 * 18);
     }
 
@@ -54,28 +54,28 @@ protected:
 
 TEST_F(ValueListTest, RowsAreFoundByNameWithoutRegardToCaseAndRefuseANameWithEquals)
 {
-    rows.AppendRow("rate", "second");
-    EXPECT_EQ(rows.FindRow("RATE"), 1);
-    EXPECT_EQ(rows.ValueOf("rAtE"), "25");
-    EXPECT_EQ(rows.FindRow("Size"), -1);
-    EXPECT_EQ(rows.ValueOf("Size"), "");
-    EXPECT_FALSE(rows.SetValueOf("Size", "x"));
-    EXPECT_EQ(rows.RowCount(), 4);
+    rows.appendRow("rate", "second");
+    EXPECT_EQ(rows.findRow("RATE"), 1);
+    EXPECT_EQ(rows.valueOf("rAtE"), "25");
+    EXPECT_EQ(rows.findRow("Size"), -1);
+    EXPECT_EQ(rows.valueOf("Size"), "");
+    EXPECT_FALSE(rows.setValueOf("Size", "x"));
+    EXPECT_EQ(rows.count(), 4);
 
-    EXPECT_THROW(rows.AppendRow("a=b", ""), RowNameError);
-    EXPECT_EQ(rows.RowCount(), 4);
+    EXPECT_THROW(rows.appendRow("a=b", ""), RowNameError);
+    EXPECT_EQ(rows.count(), 4);
 }
 
 TEST_F(ValueListTest, StringsChangeFollowsRowsAndValuesButNotTheirProperties)
 {
-    QSignalSpy changes(&grid, &ValueListEditor::StringsChange);
-    rows.SetValue(1, "30");
-    rows.SetValue(1, "30");
-    rows.SetPickList(0, {"X"});
-    rows.SetReadOnly(1, true);
+    QSignalSpy changes(&grid, &ValueListEditor::stringsChange);
+    rows.setValue(1, "30");
+    rows.setValue(1, "30");
+    rows.setPickList(0, {"X"});
+    rows.setReadOnly(1, true);
     EXPECT_EQ(changes.count(), 1);
-    rows.AppendRow("More", "");
-    rows.DeleteRow(3);
+    rows.appendRow("More", "");
+    rows.deleteRow(3);
     EXPECT_EQ(changes.count(), 3);
 }
 
@@ -86,7 +86,7 @@ TEST_F(ValueListTest, OnlyValuesAreEditedAndAReadOnlyPlainRowNotAtAll)
     EXPECT_TRUE(rows.flags(value(1)) & Qt::ItemIsEditable);
     EXPECT_FALSE(rows.flags(value(2)) & Qt::ItemIsEditable);
     EXPECT_FALSE(rows.setData(value(2), "typed"));
-    EXPECT_EQ(rows.Value(2), "WWWWWWWW");
+    EXPECT_EQ(rows.value(2), "WWWWWWWW");
 
     // The name column is fixed: a click there makes the row's value cell current.
     grid.show();
@@ -104,15 +104,15 @@ TEST_F(ValueListTest, APickListOffersItsItemsWithoutTypingAndAChoiceCountsAtOnce
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->currentText(), "B");
 
-    QSignalSpy changes(&rows, &ValueListRows::StringsChange);
+    QSignalSpy changes(&rows, &ValueListRows::stringsChange);
     combo->setCurrentIndex(2);
     Q_EMIT combo->activated(2);
-    EXPECT_EQ(rows.Value(0), "C");
+    EXPECT_EQ(rows.value(0), "C");
     EXPECT_EQ(changes.count(), 1);
 
     // A value that is no item still shows while the list is open.
     grid.setCurrentIndex(value(1));
-    rows.SetValue(0, "640x480");
+    rows.setValue(0, "640x480");
     grid.setCurrentIndex(value(0));
     combo = qobject_cast<QComboBox*>(grid.indexWidget(value(0)));
     ASSERT_NE(combo, nullptr);
@@ -130,7 +130,7 @@ TEST_F(ValueListTest, AnEditableRowTakesTypedText)
     QTest::keyClicks(edit, "96");
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents(); // the delegate commits through a queued call
-    EXPECT_EQ(rows.Value(1), "96");
+    EXPECT_EQ(rows.value(1), "96");
 
     grid.setCurrentIndex(value(2));
     EXPECT_EQ(grid.indexWidget(value(2)), nullptr);
@@ -142,7 +142,7 @@ TEST_F(ValueListTest, DrawsReadOnlyValuesSilverAndNeverHighlightsTheValueColumn)
     grid.setCurrentIndex(value(2));
     const QImage unfocused = grid.grab().toImage();
     const QColor window = grid.palette().color(QPalette::Base);
-    const QColor buttonFace = ValueListEditor::ButtonFace();
+    const QColor buttonFace = ValueListEditor::buttonFace();
 
     // Row 2 is current: its value keeps the window colour and its silver text; its name cell, out of focus,
     // takes the window colour; the other names stay on the button face.
@@ -158,7 +158,7 @@ TEST_F(ValueListTest, DrawsReadOnlyValuesSilverAndNeverHighlightsTheValueColumn)
     grid.activateWindow();
     grid.setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
-    ASSERT_TRUE(grid.HasInputFocus());
+    ASSERT_TRUE(grid.hasInputFocus());
     const QImage focused = grid.grab().toImage();
     EXPECT_EQ(focused.pixelColor(150, 2 * 18 + 8), kFocusBlue);
     EXPECT_EQ(focused.pixelColor(355, 2 * 18 + 8), window);
@@ -169,15 +169,15 @@ TEST(ValueListEditor, AnEmptyGridShowsOneBlankRowAndRowsAre18PixelsApart)
 {
     ValueListRows rows;
     ValueListEditor grid;
-    grid.SetRows(&rows);
+    grid.setRows(&rows);
     grid.resize(362, 18);
     grid.show();
     const QImage blank = grid.grab().toImage();
-    EXPECT_EQ(blank.pixelColor(100, 8), ValueListEditor::ButtonFace());
+    EXPECT_EQ(blank.pixelColor(100, 8), ValueListEditor::buttonFace());
     EXPECT_EQ(blank.pixelColor(300, 8), grid.palette().color(QPalette::Base));
 
-    rows.AppendRow("One", "");
-    rows.AppendRow("Two", "");
+    rows.appendRow("One", "");
+    rows.appendRow("Two", "");
     EXPECT_EQ(grid.rowViewportPosition(1), 18);
     EXPECT_EQ(grid.columnWidth(0), 160);
 }
@@ -185,12 +185,12 @@ TEST(ValueListEditor, AnEmptyGridShowsOneBlankRowAndRowsAre18PixelsApart)
 TEST(ValueListEditor, TheLineBetweenTheColumnsCanBeDragged)
 {
     ValueListRows rows;
-    rows.AppendRow("One", "");
+    rows.appendRow("One", "");
     ValueListEditor grid;
-    grid.SetRows(&rows);
+    grid.setRows(&rows);
     grid.resize(362, 18);
     grid.show();
-    QSignalSpy mouseDowns(&grid, &ValueListEditor::MouseDown);
+    QSignalSpy mouseDowns(&grid, &ValueListEditor::mouseDown);
     QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(160, 8));
     QMouseEvent move(QEvent::MouseMove, QPointF(120, 8), QPointF(120, 8), grid.viewport()->mapToGlobal(QPointF(120, 8)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
