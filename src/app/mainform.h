@@ -170,6 +170,7 @@ private:
     // Output profiles
     class TopSettingForm* m_opSettingForm = nullptr;
     bool m_shown = false;
+    bool m_profileJustLoaded = false; // by a change of the selection, which the user's activation follows
 
     // Preferences
     TSettingForm* m_settingForm = nullptr;
@@ -183,4 +184,6 @@ private:
     QTimer m_tmrProcess;
     ProcessClock m_processClock;
     TCountDownForm* m_countDownForm = nullptr;
+    QString m_jobOutputExt;          // of the profile the running job uses
+    bool m_closeWhenJobEnds = false; // a close was confirmed while the job ran
 };

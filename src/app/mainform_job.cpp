@@ -5,7 +5,9 @@
 #include "platform/shell.h"
 #include "prefs/preferences.h"
 #include "profiles/opsettingform.h"
+#include "profiles/profilemodel.h"
 #include "profiles/profilepath.h"
+#include "profiles/profileswitches.h"
 #include "split/piecereport.h"
 #include "split/splitinputs.h"
 #include "split/splitjob.h"
@@ -30,6 +32,17 @@ constexpr int kCancelPicture = 3;
 int tagOf(const QWidget* picture)
 {
     return picture->property("tag").toInt();
+}
+
+// Asks a question while the job waits: no next piece and no completion until it is answered.
+bool askHoldingJob(SplitJob& job, QWidget* owner, const QString& caption, const QString& text)
+{
+    job.hold();
+    const bool yes = Dialogs::instance().ask(owner, caption, text);
+    if (yes)
+        job.cancel();
+    job.release();
+    return yes;
 }
 
 } // namespace
@@ -70,6 +83,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
 
     if (watched == m_ui->imgStart || watched == m_ui->imgCancel) {
+        // A window that disables this one leaves the pictures without effect: the event filter sees the
+        // mouse events a disabled widget would otherwise ignore.
+        if (!isEnabled())
+            return true;
         auto* picture = static_cast<QLabel*>(watched);
         const int base = picture == m_ui->imgStart ? kStartPicture : kCancelPicture;
         if (type == QEvent::MouseMove) {
@@ -113,8 +130,19 @@ void TMainForm::imgStartClick()
     const QString chosenProfile = profilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText());
     QString switches;
     try {
-        if (m_opSettingForm)
-            m_opSettingForm->BuildProfileSwitches(chosenProfile, switches);
+        if (m_opSettingForm) {
+            // One profile per job: the editor's choices, saved or not, count only while it shows this profile;
+            // otherwise the profile's saved choices do. Switches and extension come from the same profile.
+            if (m_opSettingForm->model().loadedPath() == chosenProfile) {
+                m_opSettingForm->BuildProfileSwitches(chosenProfile, switches);
+                m_jobOutputExt = m_opSettingForm->OutputExt();
+            } else {
+                ProfileModel saved;
+                saved.LoadProfile(chosenProfile);
+                BuildProfileSwitches(chosenProfile, saved, switches);
+                m_jobOutputExt = saved.OutputExt();
+            }
+        }
     } catch (const BrindlecutError& error) {
         Dialogs::instance().error(this, error.text());
         return;
@@ -193,20 +221,25 @@ void TMainForm::imgCancelClick()
 {
     if (SplitState() != SplitJob::Running)
         return;
-    if (Dialogs::instance().ask(this, QStringLiteral("Query"), QStringLiteral("Do you want to cancel the splitting?")))
-        m_job->cancel();
+    askHoldingJob(*m_job, this, QStringLiteral("Query"), QStringLiteral("Do you want to cancel the splitting?"));
 }
 
-// Asks before a close ends a running job; false keeps the window open.
+// Asks before a close ends a running job; false keeps the window open. Yes stops the encoder as Cancel does
+// and keeps the window until it has ended, so the piece it wrote is as readable as after Cancel; the window
+// then closes by itself.
 bool TMainForm::FormCloseQuery()
 {
+    if (m_closeWhenJobEnds)
+        return SplitState() == SplitJob::Idle;
     if (SplitState() != SplitJob::Running)
         return true;
-    if (!Dialogs::instance().ask(this, QStringLiteral("Exit Query"),
-                                 QStringLiteral("Do you want to cancel the splitting and exit?")))
+    m_closeWhenJobEnds = true;
+    if (!askHoldingJob(*m_job, this, QStringLiteral("Exit Query"),
+                       QStringLiteral("Do you want to cancel the splitting and exit?"))) {
+        m_closeWhenJobEnds = false;
         return false;
-    m_job->cancel();
-    return true;
+    }
+    return SplitState() == SplitJob::Idle;
 }
 
 void TMainForm::tmrProcessTimer()
@@ -231,6 +264,17 @@ void TMainForm::jobProgressChanged(int currentPosition, int totalPosition)
 
 void TMainForm::jobEnded(const SplitJobEnd& end)
 {
+    if (m_closeWhenJobEnds) {
+        ReturnToIdle();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible())
+                    close();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     switch (end.kind) {
     case SplitJobEnd::Kind::Cancelled:
     case SplitJobEnd::Kind::Stopped:
@@ -275,7 +319,7 @@ SplitMode TMainForm::currentMode() const
 
 QString TMainForm::outputExt() const
 {
-    return m_opSettingForm ? m_opSettingForm->OutputExt() : QString();
+    return m_jobOutputExt;
 }
 
 bool TMainForm::overwriteWithoutAsking() const

@@ -1,4 +1,5 @@
 #include "app/mainform.h"
+#include "platform/ownedwindow.h"
 #include "prefs/browseforfolder.h"
 #include "prefs/mainwindowcontrols.h"
 #include "prefs/settingform.h"
@@ -18,10 +19,20 @@ MainWindowControls TMainForm::preferenceControls() const
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // While a secondary window disables this one, the window manager's close request is refused and that
+    // window comes to the front. The program's own close (the countdown's exit) goes ahead.
+    QWidget* front = event->spontaneous() ? OwnedWindow::windowDisabling(this) : nullptr;
+    if (front) {
+        event->ignore();
+        front->raise();
+        front->activateWindow();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
+    m_closeWhenJobEnds = false;
     FormClose();
     QWidget::closeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "ui_mainform.h"
 
 #include <QShowEvent>
+#include <utility>
 
 QStringList TMainForm::profileNames() const
 {
@@ -18,8 +19,19 @@ QStringList TMainForm::profileNames() const
 void TMainForm::attachProfileEditor(TopSettingForm* editor)
 {
     m_opSettingForm = editor;
-    // A selection made by code (the Settings window's) loads nothing: only the user's choice does.
-    connect(m_ui->cmbProfile, &QComboBox::activated, this, &TMainForm::cmbProfileChange);
+    // Every change of the selection loads that profile into the editor, the Settings window's too, so the
+    // editor never holds another profile's choices for the one shown here. The user's choice of the same
+    // entry again loads it afresh; a change the user made is loaded once, not again by its activation.
+    connect(m_ui->cmbProfile, &QComboBox::currentIndexChanged, this, [this] {
+        m_profileJustLoaded = true;
+        QMetaObject::invokeMethod(
+            this, [this] { m_profileJustLoaded = false; }, Qt::QueuedConnection);
+        cmbProfileChange();
+    });
+    connect(m_ui->cmbProfile, &QComboBox::activated, this, [this] {
+        if (!std::exchange(m_profileJustLoaded, false))
+            cmbProfileChange();
+    });
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
 }
 

@@ -31,6 +31,11 @@ public:
     // is enabled again.
     OwnedWindow(QWidget* window, QWidget* owner, Owner ownerWhileShown, std::function<void()> shown = {},
                 std::function<void()> hidden = {});
+    ~OwnedWindow() override;
+
+    // The shown window that keeps `owner` disabled, the one shown last when there are several; nullptr when
+    // none does.
+    static QWidget* windowDisabling(const QWidget* owner);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,4 +46,6 @@ private:
     Owner m_ownerWhileShown;
     std::function<void()> m_shown;
     std::function<void()> m_hidden;
+    bool m_ownerDisabled = false;
+    quint64 m_shownOrder = 0;
 };

@@ -71,6 +71,7 @@ bool ProfileModel::LoadProfile(const QString& path)
     for (ProfileGrid grid : kProfileGrids)
         deleteAllRows(rows(grid));
     m_outputExt = file.OutputExt();
+    m_loadedPath = path;
 
     // A parameter without a section is a list without captions: the load stops at the first one.
     std::int32_t next = 0;

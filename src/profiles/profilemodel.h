@@ -20,6 +20,8 @@ public:
 
     // "." and the "Type" of the profile last loaded; empty until one is.
     const QString& OutputExt() const { return m_outputExt; }
+    // The path of the profile last loaded; empty until one is.
+    const QString& loadedPath() const { return m_loadedPath; }
 
     // Fills the grids from the profile and sets OutputExt; false, with nothing changed, when there is no such
     // file. A parameter the grids cannot take throws ListIndexError or RowNameError, and the rows loaded before
@@ -49,4 +51,5 @@ private:
     ValueListRows m_audio;
     ValueListRows m_advanced;
     QString m_outputExt;
+    QString m_loadedPath;
 };

@@ -63,6 +63,19 @@ void SplitJob::cancel()
         endJob({SplitJobEnd::Kind::Cancelled, {}, {}});
 }
 
+void SplitJob::hold()
+{
+    ++m_holds;
+}
+
+void SplitJob::release()
+{
+    if (m_holds == 0 || --m_holds > 0 || !m_waitingForRelease)
+        return;
+    m_waitingForRelease = false;
+    runNextPiece();
+}
+
 void SplitJob::killTimerTimeout()
 {
     if (m_process != nullptr && m_process->state() != QProcess::NotRunning)
@@ -150,6 +163,10 @@ void SplitJob::encoderFinished(int exitCode, QProcess::ExitStatus status)
     // A cancel from a receiver is left to runNextPiece, which ends the job once.
     m_advancing = true;
     Q_EMIT pieceEnded(report);
+    if (m_holds > 0) {
+        m_waitingForRelease = true;
+        return;
+    }
     runNextPiece();
 }
 
@@ -185,6 +202,7 @@ void SplitJob::endJob(const SplitJobEnd& end)
 {
     m_advancing = false;
     m_splitState = Idle;
+    m_waitingForRelease = false;
     m_plan.reset();
     Q_EMIT ended(end);
 }

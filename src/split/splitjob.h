@@ -47,6 +47,12 @@ public:
     // ended(Cancelled) follows when it has ended.
     void cancel();
 
+    // Holds the job while the user is asked whether to cancel it: the running piece goes on, but no next
+    // piece starts and the job does not end until every hold is released. Holds nest.
+    void hold();
+    void release();
+    bool held() const { return m_holds > 0; }
+
     int SplitState() const { return m_splitState; }
     // The bars' positions (0 to 100) as the last chunk left them; the current one is 0 between pieces.
     int currentPosition() const { return m_currentPosition; }
@@ -88,6 +94,8 @@ private:
     int m_nextPiece = 1;
     bool m_advancing = false; // inside runNextPiece, which notices a cancel itself
     QList<PieceReport> m_failedPieces;
+    int m_holds = 0;
+    bool m_waitingForRelease = false; // a piece ended while held
 
     QProcess* m_process = nullptr;
     QTimer m_killTimer;

@@ -1,9 +1,13 @@
+#include "about/aboutform.h"
 #include "app/mainform.h"
 #include "app/programwindows.h"
 #include "completion/countdownform.h"
 #include "platform/inifile.h"
 #include "prefs/settingform.h"
 #include "profiles/opsettingform.h"
+#include "profiles/profilemodel.h"
+#include "profiles/sizeform.h"
+#include "split/splitjob.h"
 #include "support/currentfolder.h"
 #include "support/fakedialogs.h"
 #include "support/fakeencoder.h"
@@ -13,11 +17,14 @@
 #include "support/tempprogramdir.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -244,9 +251,10 @@ TEST_F(JobTest, ClosingDuringAJobAsksAndNoKeepsItRunning)
     EXPECT_EQ(main().SplitState(), 1);
 
     dialogs.answers = {true};
-    EXPECT_TRUE(main().close());
+    main().close();
     ASSERT_TRUE(waitForIdle());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !processAlive(encoder.pid(1)); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main().isVisible(); }, kTimeout));
     EXPECT_EQ(captions(), std::vector<QString>({"Exit Query", "Exit Query"}));
     EXPECT_EQ(dialogs.boxes[0].text, "Do you want to cancel the splitting and exit?");
 }
@@ -333,4 +341,138 @@ TEST_F(JobTest, PicturesTakeTheirLooksAndGoBackOverThePanels)
     QTest::mouseMove(control<QWidget>("Image4"), QPoint(5, 5));
     EXPECT_EQ(start->property("tag").toInt(), 0);
     EXPECT_EQ(start->pixmap().toImage(), main().startPicture(0).toImage());
+}
+
+// A close request as the window manager sends it: a spontaneous close event.
+static void requestCloseAsTheWindowManager(QWidget& window)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::instance()->notify(&window, &close); // sendEvent would clear the flag
+    if (close.isAccepted())
+        window.hide();
+}
+
+// Each run of the encoder writes its output, then waits for a "go" file of its own, so the test decides when
+// it ends.
+TEST_F(JobTest, TheCancelAndCloseQuestionsHoldTheJobUntilAnswered)
+{
+    const struct
+    {
+        bool close; // the close question, else the cancel question
+        bool yes;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.close ? "close" : "cancel") << (c.yes ? " yes" : " no"));
+        const QString go = program.path("go");
+        encoder.write(QByteArray("echo data > \"$output\"; while [ ! -e \"") + go.toUtf8() +
+                      "$run\" ]; do sleep 0.02; done");
+        dialogs.boxes.clear();
+        control<QRadioButton>("rdbEqual")->setChecked(true);
+        edit("edtSectionQty")->setText("3");
+        const int runsBefore = encoder.runs();
+        const auto letRunEnd = [&](int run) {
+            QFile(go + QString::number(runsBefore + run)).open(QIODevice::WriteOnly);
+        };
+        pressStart();
+        ASSERT_TRUE(waitForEncoderRun(runsBefore + 1));
+
+        QSignalSpy pieces(&main().job(), &SplitJob::pieceEnded);
+        dialogs.answers = {c.yes};
+        dialogs.whileAsking = [&] {
+            // Piece 1 ends while the question is open: no next piece starts and nothing completes.
+            letRunEnd(1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pieces.size() == 1; }, kTimeout));
+            // A next piece would have begun in the same turn that ended this one.
+            EXPECT_TRUE(main().job().encoderCommand().contains("clip_Clip1"))
+                << main().job().encoderCommand().toStdString();
+            EXPECT_EQ(encoder.runs(), runsBefore + 1);
+            EXPECT_EQ(main().SplitState(), 1);
+        };
+        if (c.close)
+            main().close();
+        else
+            pressCancel();
+        dialogs.whileAsking = nullptr;
+
+        if (c.yes) {
+            ASSERT_TRUE(waitForIdle());
+            EXPECT_EQ(encoder.runs(), runsBefore + 1);
+            EXPECT_EQ(captions().size(), 1u);
+            if (c.close) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !main().isVisible(); }, kTimeout));
+                main().show();
+            }
+        } else {
+            ASSERT_TRUE(waitForEncoderRun(runsBefore + 2));
+            letRunEnd(2);
+            letRunEnd(3);
+            ASSERT_TRUE(waitForIdle());
+            EXPECT_EQ(encoder.runs(), runsBefore + 3);
+            EXPECT_EQ(captions().back(), "Completed");
+            EXPECT_TRUE(main().isVisible());
+        }
+        for (const char* file : {"out/clip_Clip1.mp4", "out/clip_Clip2.mp4", "out/clip_Clip3.mp4"})
+            QFile::remove(program.path(file));
+    }
+}
+
+// The encoder answers the request to end by writing a note; a kill leaves none.
+TEST_F(JobTest, ClosingDuringAJobStopsTheEncoderAsCancelDoesThenCloses)
+{
+    const QString note = program.path("terminated");
+    encoder.write(QByteArray("trap 'echo asked > \"") + note.toUtf8() +
+                  "\"; exit 255' TERM; echo data > \"$output\"; while :; do sleep 0.02; done");
+    pressStart();
+    ASSERT_TRUE(waitForEncoderRun(1));
+    const qint64 pid = encoder.pid(1);
+
+    dialogs.answers = {true};
+    main().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main().isVisible(); }, kTimeout));
+    windows.reset(); // as the end of the program does
+    EXPECT_TRUE(QFile::exists(note));
+    EXPECT_FALSE(processAlive(pid));
+}
+
+TEST_F(JobTest, WhileASecondaryWindowDisablesTheMainWindowItsPicturesAndCloseDoNothing)
+{
+    QWidget* secondary[] = {&windows->settingForm(), &windows->aboutForm(), &windows->sizeForm()};
+    for (QWidget* window : secondary) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        ASSERT_FALSE(main().isEnabled());
+        pressStart();
+        EXPECT_EQ(main().SplitState(), 0);
+        EXPECT_EQ(encoder.runs(), 0);
+
+        // The window manager's close: refused, and the window that disabled the main window comes first.
+        requestCloseAsTheWindowManager(main());
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(dialogs.boxes.empty());
+        window->hide();
+        EXPECT_TRUE(main().isEnabled());
+    }
+}
+
+TEST_F(JobTest, TheJobUsesTheProfileShownInTheMainWindow)
+{
+    auto* editorList = windows->opSettingForm().findChild<QComboBox*>("cmbProfile");
+    ASSERT_EQ(control<QComboBox>("cmbProfile")->currentText(), "MP4 - H.264 and AAC");
+    // The editor left on another profile: its choices and extension do not count.
+    editorList->setCurrentIndex(editorList->findText("WebM - VP9 and Opus"));
+    windows->opSettingForm().cmbProfileChange();
+    pressStart();
+    ASSERT_TRUE(waitForIdle());
+    ASSERT_EQ(encoder.runs(), 1);
+    EXPECT_TRUE(encoder.arguments(1).last().endsWith("clip_Clip1.mp4")) << encoder.arguments(1).last().toStdString();
+    EXPECT_TRUE(encoder.arguments(1).contains("libx264"));
+    EXPECT_FALSE(encoder.arguments(1).contains("libvpx-vp9"));
+
+    // A selection made by code, as the Settings window's Cancel makes it, loads that profile into the editor.
+    control<QComboBox>("cmbProfile")
+        ->setCurrentIndex(control<QComboBox>("cmbProfile")->findText("MKV - H.264 and AAC"));
+    EXPECT_TRUE(windows->opSettingForm().model().loadedPath().endsWith("MKV - H.264 and AAC.apf"));
+    EXPECT_EQ(windows->opSettingForm().OutputExt(), ".mkv");
 }

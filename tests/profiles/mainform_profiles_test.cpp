@@ -57,9 +57,10 @@ TEST_F(MainFormProfilesTest, TheEditorCopiesTheListAndTheFirstShowingLoadsTheCho
     EXPECT_EQ(editor().OutputExt(), "");
     EXPECT_EQ(main().profileEditor(), &editor());
 
-    // The Settings window restores the saved choice by code; that alone loads nothing.
+    // A selection made by code, as the Settings window restores the saved choice, loads that profile too, so
+    // the editor never keeps another profile's choices for the one the main window shows.
     mainList()->setCurrentIndex(1);
-    EXPECT_EQ(editor().OutputExt(), "");
+    EXPECT_EQ(editor().OutputExt(), ".mkv");
     main().show();
     EXPECT_EQ(editor().OutputExt(), ".mkv");
     EXPECT_EQ(shown(ProfileGrid::Audio, "Rate"), "44100");

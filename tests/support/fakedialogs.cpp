@@ -10,6 +10,8 @@ void FakeDialogs::inform(QWidget* owner, const QString& caption, const QString& 
 bool FakeDialogs::ask(QWidget* owner, const QString& caption, const QString& text)
 {
     boxes.push_back({Kind::Ask, owner, caption, text});
+    if (whileAsking)
+        whileAsking();
     if (answers.empty())
         return false;
     const bool answer = answers.front();

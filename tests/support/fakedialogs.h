@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Records every box and answers questions from a queue (No when the queue is empty).
@@ -37,4 +38,7 @@ public:
 
     std::vector<Box> boxes;
     std::deque<bool> answers;
+    // Runs while a question is open, before it is answered: what happens meanwhile, as the real box's event
+    // loop would let it.
+    std::function<void()> whileAsking;
 };
