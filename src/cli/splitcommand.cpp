@@ -5,6 +5,7 @@
 #include "cli/splitoptions.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/specialfile.h"
 #include "probe/sourceprobe.h"
 #include "split/splitcheck.h"
 #include "split/splitjob.h"
@@ -77,6 +78,11 @@ std::optional<int> SplitCommand::prepare()
 
     m_context = makeAppContext(options.appDir.value_or(m_executableDir));
     const QString source = absolutePath(options.source);
+    // A named pipe or a device would hold the probe until something writes to it, and the encoder after it.
+    if (isSpecialFile(source)) {
+        m_printer.message(kToolName + QStringLiteral(": ") + notRegularFileText(source));
+        return kExitRefused;
+    }
     std::int64_t durationMs = 0;
     if (isFile(source)) {
         const std::optional<SourceProbe> probed = probeSource(source);

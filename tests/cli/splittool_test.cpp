@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -249,6 +250,19 @@ TEST_F(SplitToolTest, CtrlCEndsTheEncoderAndExitsWith130)
     EXPECT_EQ(rig.encoder.runs(), 1); // the second piece never started
     EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
     EXPECT_TRUE(lines(tool.readAllStandardError()).contains("Splitting was cancelled."));
+}
+
+TEST_F(SplitToolTest, RefusesANamedPipeAsTheSourceWithoutOpeningIt)
+{
+    // Opened, the pipe would hold the tool until something writes to it.
+    const QString pipe = rig.program.path("in/pipe.mp4");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const ToolRun run = rig.run({pipe, "--output-dir", rig.outputDir}, 10000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(lines(run.err).value(0), "brindlecut-split: " + pipe + " is not a regular file.");
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(rig.encoder.runs(), 0);
 }
 
 TEST_F(SplitToolTest, GoesOnWhenTheReaderOfItsListGoesAway)
