@@ -252,6 +252,27 @@ TEST_F(SplitToolTest, CtrlCEndsTheEncoderAndExitsWith130)
     EXPECT_TRUE(lines(tool.readAllStandardError()).contains("Splitting was cancelled."));
 }
 
+TEST_F(SplitToolTest, HangUpAndTerminateEndTheEncoderLikeCtrlC)
+{
+    rig.encoder.write("exec sleep 30");
+    for (const int signalNumber : {SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(signalNumber);
+        QProcess tool;
+        const int run = rig.encoder.runs() + 1;
+        rig.start(tool, {rig.sourcePath, "--sections", "2", "--output-dir", rig.outputDir, "--overwrite"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rig.encoder.pid(run) > 0; }, 10000));
+        const qint64 encoder = rig.encoder.pid(run);
+
+        ASSERT_EQ(::kill(static_cast<pid_t>(tool.processId()), signalNumber), 0);
+        ASSERT_TRUE(tool.waitForFinished(10000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 128 + signalNumber);
+        EXPECT_FALSE(processAlive(encoder));
+        EXPECT_EQ(rig.encoder.runs(), run);
+        EXPECT_TRUE(lines(tool.readAllStandardError()).contains("Splitting was cancelled."));
+    }
+}
+
 TEST_F(SplitToolTest, RefusesANamedPipeAsTheSourceWithoutOpeningIt)
 {
     // Opened, the pipe would hold the tool until something writes to it.
