@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/shell.h"
 #include "prefs/preferences.h"
+#include "probe/sourceprobe.h"
 #include "profiles/opsettingform.h"
 #include "profiles/profilemodel.h"
 #include "profiles/profilepath.h"
@@ -160,7 +161,10 @@ void TMainForm::RunSplitJob(const QString& profilePath, const QString& switches)
     inputs.sectionText = m_ui->edtSectionQty->text();
     inputs.profilePath = profilePath;
     inputs.outputDir = m_ui->edtOutputDir->text();
-    inputs.durationMs = m_filterGraph->duration();
+    // The file's own length, read as brindlecut-split reads it, so Start needs no word from the preview. Where
+    // the file states none the preview's length stands in, so nothing accepted before is refused now.
+    const std::optional<SourceProbe> probed = probeSource(inputs.sourcePath);
+    inputs.durationMs = probed && probed->durationMs ? *probed->durationMs : m_filterGraph->duration();
 
     std::variant<SplitPlan, SplitRefusal> made = SplitPlan::make(inputs);
     if (const auto* refusal = std::get_if<SplitRefusal>(&made)) {

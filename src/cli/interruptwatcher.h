@@ -4,8 +4,9 @@
 
 class QSocketNotifier;
 
-// Turns Ctrl-C (and a request to terminate) into a Qt signal delivered by the event loop, so the job can
-// end its encoder as Cancel does. One watcher at a time; it puts the default handling back when destroyed.
+// Turns Ctrl-C (and a request to terminate, or the terminal's hang-up) into a Qt signal delivered by the event
+// loop, so the job can end its encoder as Cancel does. One watcher at a time; it puts the default handling back when
+// destroyed.
 class InterruptWatcher final : public QObject
 {
     Q_OBJECT

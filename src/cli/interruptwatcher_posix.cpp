@@ -10,7 +10,8 @@ namespace {
 volatile std::sig_atomic_t g_received = 0;
 int g_pipe[2] = {-1, -1};
 
-constexpr int kWatched[] = {SIGINT, SIGTERM};
+// A closed terminal (SIGHUP) ends the job as a request to terminate does: the encoder is stopped, not orphaned.
+constexpr int kWatched[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Only async-signal-safe calls here: note the signal and wake the event loop through the pipe.
 void onSignal(int signalNumber)

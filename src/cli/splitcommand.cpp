@@ -2,10 +2,11 @@
 
 #include "cli/exitstatus.h"
 #include "cli/interruptwatcher.h"
-#include "cli/sourceprobe.h"
 #include "cli/splitoptions.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/specialfile.h"
+#include "probe/sourceprobe.h"
 #include "split/splitcheck.h"
 #include "split/splitjob.h"
 #include "split/splitplan.h"
@@ -77,13 +78,18 @@ std::optional<int> SplitCommand::prepare()
 
     m_context = makeAppContext(options.appDir.value_or(m_executableDir));
     const QString source = absolutePath(options.source);
+    // A named pipe or a device would hold the probe until something writes to it, and the encoder after it.
+    if (isSpecialFile(source)) {
+        m_printer.message(kToolName + QStringLiteral(": ") + notRegularFileText(source));
+        return kExitRefused;
+    }
     std::int64_t durationMs = 0;
     if (isFile(source)) {
-        const std::optional<std::int64_t> probed = sourceDurationMs(source);
+        const std::optional<SourceProbe> probed = probeSource(source);
         // A file that is no media at all fails the first check, not the start time's.
         if (!probed)
             return refuse(refusalFor(SplitCheck::SourceFile));
-        durationMs = *probed;
+        durationMs = probed->durationMs.value_or(0);
     }
     m_settings = resolveSplitSettings(options, m_context, durationMs);
 

@@ -16,6 +16,6 @@ struct SplitInputs
     QString sectionText; // read only in equal-sections mode
     QString profilePath; // the profile file the switches come from
     QString outputDir;
-    std::int64_t durationMs = 0; // the source's duration as the preview reports it
+    std::int64_t durationMs = 0; // the source's duration as read from the file
     PathStyle pathStyle = nativePathStyle();
 };

@@ -15,6 +15,7 @@
 #include "support/fakepowercontrol.h"
 #include "support/fakeshell.h"
 #include "support/tempprogramdir.h"
+#include "support/testmedia.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -168,6 +170,48 @@ TEST_F(JobTest, AStartPastTheMediasLengthIsRefused)
     ASSERT_EQ(captions(), std::vector<QString>({"Invalid Start Time"}));
     EXPECT_EQ(encoder.runs(), 0);
     EXPECT_TRUE(media.media().playing());
+}
+
+TEST_F(JobTest, StartChecksTheRangeAgainstTheFilesOwnLength)
+{
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        GTEST_SKIP() << "ffmpeg is needed to make the source";
+    // The same 20-second video under three names; the preview tells nothing yet, nothing at all, or too much.
+    const struct
+    {
+        const char* name;
+        std::int32_t previewLength; // 0: a file the preview cannot play
+        bool waitForThePreview;
+        const char* start;
+        const char* end;
+        bool runs;
+    } cases[] = {
+        {"loading.mp4", 20000, false, "00:00:02", "00:00:08", true},
+        {"unplayable.mp4", 0, true, "00:00:02", "00:00:08", true},
+        {"longer.mp4", 60000, true, "00:00:25", "00:00:30", false},
+    };
+    int runs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString video = program.path(QStringLiteral("in/") + c.name);
+        ASSERT_TRUE(QFile::copy(shortTestVideo(), video));
+        media.lengths.insert(video, c.previewLength);
+        dialogs.boxes.clear();
+        windows.reset();
+        windows = std::make_unique<ProgramWindows>(program.appDir(), QStringList{video}, media.factory());
+        main().show();
+        if (c.waitForThePreview)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !media.media().loading(); }, kTimeout));
+        else
+            ASSERT_TRUE(media.media().loading());
+        edit("edtOutputDir")->setText(program.path("out"));
+        edit("edtStart")->setText(c.start);
+        edit("edtEnd")->setText(c.end);
+        pressStart();
+        ASSERT_TRUE(waitForIdle());
+        EXPECT_EQ(encoder.runs(), runs += c.runs ? 1 : 0);
+        EXPECT_EQ(captions(), std::vector<QString>({c.runs ? "Completed" : "Invalid Start Time"}));
+    }
 }
 
 TEST_F(JobTest, StartingAJobStopsThePreview)

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -249,6 +250,40 @@ TEST_F(SplitToolTest, CtrlCEndsTheEncoderAndExitsWith130)
     EXPECT_EQ(rig.encoder.runs(), 1); // the second piece never started
     EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
     EXPECT_TRUE(lines(tool.readAllStandardError()).contains("Splitting was cancelled."));
+}
+
+TEST_F(SplitToolTest, HangUpAndTerminateEndTheEncoderLikeCtrlC)
+{
+    rig.encoder.write("exec sleep 30");
+    for (const int signalNumber : {SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(signalNumber);
+        QProcess tool;
+        const int run = rig.encoder.runs() + 1;
+        rig.start(tool, {rig.sourcePath, "--sections", "2", "--output-dir", rig.outputDir, "--overwrite"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rig.encoder.pid(run) > 0; }, 10000));
+        const qint64 encoder = rig.encoder.pid(run);
+
+        ASSERT_EQ(::kill(static_cast<pid_t>(tool.processId()), signalNumber), 0);
+        ASSERT_TRUE(tool.waitForFinished(10000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 128 + signalNumber);
+        EXPECT_FALSE(processAlive(encoder));
+        EXPECT_EQ(rig.encoder.runs(), run);
+        EXPECT_TRUE(lines(tool.readAllStandardError()).contains("Splitting was cancelled."));
+    }
+}
+
+TEST_F(SplitToolTest, RefusesANamedPipeAsTheSourceWithoutOpeningIt)
+{
+    // Opened, the pipe would hold the tool until something writes to it.
+    const QString pipe = rig.program.path("in/pipe.mp4");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const ToolRun run = rig.run({pipe, "--output-dir", rig.outputDir}, 10000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(lines(run.err).value(0), "brindlecut-split: " + pipe + " is not a regular file.");
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(rig.encoder.runs(), 0);
 }
 
 TEST_F(SplitToolTest, GoesOnWhenTheReaderOfItsListGoesAway)

@@ -5,8 +5,10 @@
 #include "support/tempprogramdir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +72,41 @@ TEST_F(SourceIntakeTest, UnreadableOrEmptyListFileIsAnErrorNamingIt)
             EXPECT_TRUE(error.text().contains(list)) << error.text().toStdString();
         }
     }
+}
+
+TEST_F(SourceIntakeTest, ListFileIsReadOnlyAsFarAsItsFirstLine)
+{
+    // A first line, then a rest larger than any memory: reading the whole list would fail or take an age.
+    folder.writeFile("in/Huge.tmp", "/v/First.wmv\n\x01\xff");
+    QFile huge(path("in/Huge.tmp"));
+    if (!huge.resize(qint64(1) << 40))
+        GTEST_SKIP() << "no sparse file of a terabyte here";
+    EXPECT_EQ(commandLineSource({path("in/Huge.tmp")}), "/v/First.wmv");
+}
+
+TEST_F(SourceIntakeTest, NamedPipeIsRefusedUnopenedAndNamed)
+{
+    // Opening a named pipe waits for a writer: a test that opened one would hang.
+    const QString pipe = path("in/Pipe.avi");
+    const QString pipeList = path("in/Pipe.tmp");
+    for (const QString& fifo : {pipe, pipeList})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    folder.writeFile("in/ToPipe.tmp", QFile::encodeName(pipe) + "\n");
+    const struct
+    {
+        QString argument;
+        QString named;
+    } cases[] = {{pipe, pipe}, {pipeList, pipeList}, {path("in/ToPipe.tmp"), pipe}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument.toStdString());
+        try {
+            commandLineSource({c.argument});
+            ADD_FAILURE() << "no error";
+        } catch (const BrindlecutError& error) {
+            EXPECT_EQ(error.text(), c.named + " is not a regular file.");
+        }
+    }
+    EXPECT_FALSE(isLoadableSource(pipe, {".avi"}));
 }
 
 TEST_F(SourceIntakeTest, LoadsOnlyExistingFilesWithASupportedExtension)
