@@ -55,10 +55,12 @@ void TMainForm::bbtnBrowseClick()
         m_ui->edtOutputDir->setText(*folder);
 }
 
+// Only what this instance confirmed, and its own profile selection, is saved here, and only where it differs
+// from what the file held when last read or written: another instance's confirmed preferences survive.
 // A save that fails here is shown, and the program still ends: there is nothing better to do with the
 // window that holds the preferences about to go.
 void TMainForm::FormClose()
 {
     if (m_settingForm)
-        m_settingForm->trySavePreferences(this);
+        m_settingForm->trySaveConfirmedPreferences(this);
 }

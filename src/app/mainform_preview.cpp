@@ -1,5 +1,6 @@
 // The main window's preview, range marking and source intake.
 #include "app/controlevents.h"
+#include "app/dropredirect.h"
 #include "app/mainform.h"
 #include "app/opendialog.h"
 #include "app/sourceintake.h"
@@ -68,6 +69,7 @@ void TMainForm::takeSourceAtStartup()
         Dialogs::instance().error(this, error.text());
     }
     setAcceptDrops(true);
+    new DropRedirect(this);
 }
 
 void TMainForm::LoadSource(const QString& path)

@@ -65,7 +65,8 @@ QString readVersionText(const IniFile& file, const QString& fallback)
 }
 
 PreferenceStore::PreferenceStore(QString path, QString appDir)
-    : m_path(std::move(path)), m_appDir(std::move(appDir)), m_current(read(PreferencesSection::Main))
+    : m_path(std::move(path)), m_appDir(std::move(appDir)), m_current(read(PreferencesSection::Main)),
+      m_confirmed(m_current), m_known(m_current), m_knownProfileIndex(savedProfileIndex())
 {}
 
 Preferences PreferenceStore::read(PreferencesSection section) const
@@ -78,8 +79,48 @@ std::int32_t PreferenceStore::savedProfileIndex() const
     return readProfileIndex(IniFile(m_path));
 }
 
-void PreferenceStore::save(const Preferences& preferences, std::int32_t profileIndex) const
+Preferences PreferenceStore::load()
+{
+    m_known = read(PreferencesSection::Main);
+    m_confirmed = m_known;
+    return m_known;
+}
+
+void PreferenceStore::save(const Preferences& preferences, std::int32_t profileIndex)
+{
+    m_confirmed = preferences;
+    writeChanged(preferences, profileIndex);
+}
+
+void PreferenceStore::saveConfirmed(std::int32_t profileIndex)
+{
+    writeChanged(m_confirmed, profileIndex);
+}
+
+void PreferenceStore::writeChanged(const Preferences& preferences, std::int32_t profileIndex)
 {
     IniFile file(m_path);
-    writePreferences(file, preferences, profileIndex);
+    const QString name = sectionName(PreferencesSection::Main);
+    // Each key counts as known once written, so a refused write leaves the keys before it settled.
+    const auto writeBool = [&](const QString& key, bool value, bool& known) {
+        if (value != known) {
+            file.writeBool(name, key, value);
+            known = value;
+        }
+    };
+    writeBool(kPreview, preferences.preview, m_known.preview);
+    writeBool(kOverwrite, preferences.overwrite, m_known.overwrite);
+    writeBool(kAptotic, preferences.aptotic, m_known.aptotic);
+    if (preferences.outputDir != m_known.outputDir) {
+        file.writeString(name, kOutputDir, preferences.outputDir);
+        m_known.outputDir = preferences.outputDir;
+    }
+    writeBool(kAutoOpenDir, preferences.autoOpenDir, m_known.autoOpenDir);
+    writeBool(kAutoExit, preferences.autoExit, m_known.autoExit);
+    writeBool(kAutoTurnOff, preferences.autoTurnOff, m_known.autoTurnOff);
+    writeBool(kFastSeek, preferences.fastSeek, m_known.fastSeek);
+    if (profileIndex != m_knownProfileIndex) {
+        file.writeInteger(name, kProfile, profileIndex);
+        m_knownProfileIndex = profileIndex;
+    }
 }

@@ -41,6 +41,11 @@ QString readVersionText(const IniFile& file, const QString& fallback);
 // The program's preferences: the file they live in and the values in force. The Settings window edits the
 // values in force; the main window and the command line read them, and read the file where they need what
 // it holds now. Every read and write opens the file afresh, as each is one operation.
+//
+// Several instances of the program may share one file. A save writes only the keys whose value this instance
+// confirmed differently from what it last read or wrote, so what another instance confirmed in between
+// survives, and the last confirmation of a key wins. The alternative, one file per instance, would make a
+// confirmed preference vanish for every instance but the one that saved it.
 class PreferenceStore final
 {
 public:
@@ -53,15 +58,31 @@ public:
     Preferences read(PreferencesSection section) const;
     // The saved position in the main window's profile list; 0 when absent.
     std::int32_t savedProfileIndex() const;
-    // Writes `preferences` and the profile position to "Main"; throws IniWriteError.
-    void save(const Preferences& preferences, std::int32_t profileIndex) const;
+
+    // Reads "Main" afresh and takes it as confirmed and as what the file holds.
+    Preferences load();
+    // The profile position the file is known to hold. The main window shows what the saved position selects,
+    // which differs when the list lacks it; that counts as unchanged.
+    void setKnownProfileIndex(std::int32_t profileIndex) { m_knownProfileIndex = profileIndex; }
+    // Confirms `preferences` and writes them with the profile position to "Main", the changed keys only;
+    // throws IniWriteError, leaving the keys after the refused one unwritten.
+    void save(const Preferences& preferences, std::int32_t profileIndex);
+    // Writes what was last confirmed, with the profile position, the changed keys only; throws IniWriteError.
+    void saveConfirmed(std::int32_t profileIndex);
 
     // The values in force: "Main" as it was when the store was made, then whatever the Settings window shows.
     const Preferences& current() const { return m_current; }
     void setCurrent(const Preferences& preferences) { m_current = preferences; }
+    // The values last confirmed: "Main" as last read, then what the Settings window's OK saved.
+    const Preferences& confirmed() const { return m_confirmed; }
 
 private:
+    void writeChanged(const Preferences& preferences, std::int32_t profileIndex);
+
     QString m_path;
     QString m_appDir;
     Preferences m_current;
+    Preferences m_confirmed;
+    Preferences m_known; // what "Main" held when this instance last read or wrote it
+    std::int32_t m_knownProfileIndex = 0;
 };

@@ -62,9 +62,10 @@ bool TSettingForm::fastSeek() const
 
 void TSettingForm::LoadPreferences(bool FromDefaults)
 {
-    showPreferences(m_preferences.read(FromDefaults ? PreferencesSection::Default : PreferencesSection::Main));
+    showPreferences(FromDefaults ? m_preferences.read(PreferencesSection::Default) : m_preferences.load());
     // A plain selection: the profile itself is loaded only when the user picks one.
     m_mainControls.cmbProfile->setCurrentIndex(m_preferences.savedProfileIndex());
+    m_preferences.setKnownProfileIndex(m_mainControls.cmbProfile->currentIndex());
 }
 
 void TSettingForm::SavePreferences()
@@ -72,15 +73,26 @@ void TSettingForm::SavePreferences()
     m_preferences.save(shownPreferences(), m_mainControls.cmbProfile->currentIndex());
 }
 
-bool TSettingForm::trySavePreferences(QWidget* owner)
+template <typename Save> bool TSettingForm::trySave(QWidget* owner, Save save)
 {
     try {
-        SavePreferences();
+        save();
         return true;
     } catch (const IniWriteError& error) {
         Dialogs::instance().error(owner, m_context.ProgramName, error.text() + QLatin1Char('.'));
         return false;
     }
+}
+
+bool TSettingForm::trySavePreferences(QWidget* owner)
+{
+    return trySave(owner, [this] { SavePreferences(); });
+}
+
+bool TSettingForm::trySaveConfirmedPreferences(QWidget* owner)
+{
+    // What the controls show unconfirmed stays in force for this run but is never saved.
+    return trySave(owner, [this] { m_preferences.saveConfirmed(m_mainControls.cmbProfile->currentIndex()); });
 }
 
 void TSettingForm::FormCreate()

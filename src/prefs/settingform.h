@@ -12,8 +12,8 @@ class TSettingForm;
 struct Preferences;
 class PreferenceStore;
 
-// The Settings window. It edits the preferences in force: whatever its controls show is in force at once,
-// and Preferences.ini follows them on OK and when the main window closes.
+// The Settings window. It edits the preferences in force: whatever its controls show is in force at once.
+// Preferences.ini takes them only when confirmed with OK; the main window's close saves what was confirmed.
 class TSettingForm final : public QDialog
 {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
     void SavePreferences();
     // SavePreferences, a refused write shown in an error box owned by `owner`. False when the save failed.
     bool trySavePreferences(QWidget* owner);
+    // At the main window's close: writes the preferences last confirmed and the main window's profile
+    // selection, each only when this instance changed it; a refused write is shown as above.
+    bool trySaveConfirmedPreferences(QWidget* owner);
 
 private:
     void FormCreate();
@@ -43,6 +46,7 @@ private:
     void btnDefaultClick();
     void bbtnBrowseClick();
 
+    template <typename Save> bool trySave(QWidget* owner, Save save);
     Preferences shownPreferences() const;
     // Puts what the controls show in force.
     void controlsChanged();

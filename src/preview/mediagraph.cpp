@@ -41,6 +41,13 @@ void MediaGraph::activate()
     m_player->setAudioOutput(m_audioOutput);
     m_player->setVideoOutput(m_videoWidget);
     connect(m_player, &QMediaPlayer::durationChanged, this, &MediaGraph::durationChanged);
+    // A play asked for while loading can be lost (seen when the sound output cannot be opened): ask again once
+    // the media is there.
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) &&
+            std::exchange(m_playWhenLoaded, false))
+            m_player->play();
+    });
     connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
         if (seekable && m_pendingSeek)
             m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
@@ -52,6 +59,7 @@ void MediaGraph::clear()
     if (!active())
         return;
     m_pendingSeek.reset();
+    m_playWhenLoaded = false;
     m_player->stop();
     m_player->setSource(QUrl());
 }
@@ -61,6 +69,7 @@ void MediaGraph::renderFile(const QString& path)
     if (!active())
         return;
     m_pendingSeek.reset();
+    m_playWhenLoaded = false;
     m_player->setSource(QUrl::fromLocalFile(path));
 }
 
@@ -68,6 +77,7 @@ void MediaGraph::play()
 {
     if (!active())
         return;
+    m_playWhenLoaded = m_player->mediaStatus() == QMediaPlayer::LoadingMedia;
     m_player->play();
     Q_EMIT playingChanged(true);
 }
@@ -76,6 +86,7 @@ void MediaGraph::pause()
 {
     if (!active())
         return;
+    m_playWhenLoaded = false;
     m_player->pause();
     Q_EMIT playingChanged(false);
 }
@@ -84,6 +95,7 @@ void MediaGraph::stop()
 {
     if (!active())
         return;
+    m_playWhenLoaded = false;
     m_player->stop();
     Q_EMIT playingChanged(false);
 }

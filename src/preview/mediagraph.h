@@ -49,4 +49,5 @@ private:
     QAudioOutput* m_audioOutput = nullptr; // a child of the graph
     QVideoWidget* m_videoWidget = nullptr; // owned by the video window
     std::optional<std::int64_t> m_pendingSeek;
+    bool m_playWhenLoaded = false; // a play asked for while the media loads
 };

@@ -41,7 +41,7 @@ protected:
     FakeMediaFactory media;
 };
 
-TEST_F(MainFormPreferencesTest, StartsWithoutAFileAndSavesTheControlsInForceOnClose)
+TEST_F(MainFormPreferencesTest, StartsWithoutAFileAndSavesOnlyWhatWasConfirmedOnClose)
 {
     ProgramWindows windows(program.appDir(), {}, media.factory());
     TMainForm& main = windows.mainForm();
@@ -54,14 +54,14 @@ TEST_F(MainFormPreferencesTest, StartsWithoutAFileAndSavesTheControlsInForceOnCl
     EXPECT_FALSE(main.isEnabled());
     EXPECT_TRUE(settings.isEnabled());
     find<QCheckBox>(settings, "chkTurnoff")->setChecked(false);
-    settings.close(); // the close box: nothing saved yet
+    settings.close(); // the close box: in force, but not confirmed
     EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(settings.turnOff());
     EXPECT_EQ(file(), "(none)");
 
     find<QComboBox>(main, "cmbProfile")->setCurrentIndex(1);
     EXPECT_TRUE(main.close());
-    EXPECT_EQ(file(), "[Main]\nPreview=1\nOverwrite=1\nAptotic=1\nOutput Dir=" + program.appDir().toUtf8() +
-                          "\nAuto Open Dir=1\nAuto Exit=1\nAuto Turn Off=0\nFast Seek=0\nProfile=1\n");
+    EXPECT_EQ(file(), "[Main]\nProfile=1\n");
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -101,4 +101,40 @@ TEST_F(MainFormPreferencesTest, RefusedSaveOnCloseIsShownAndTheWindowClosesAllTh
     EXPECT_EQ(dialogs.boxes[0].caption, "Brindlecut");
     EXPECT_EQ(dialogs.boxes[0].text, "Unable to write to " + program.path("Preferences.ini") + ".");
     EXPECT_EQ(file(), saved);
+}
+
+// Two programs over one folder: each close writes only what its own instance changed.
+TEST_F(MainFormPreferencesTest, TwoInstancesKeepEachOthersConfirmedPreferences)
+{
+    const QByteArray before = "[Main]\nOverwrite=1\nAuto Exit=0\nAuto Turn Off=0\nProfile=0\n";
+    for (bool firstClosesFirst : {true, false}) {
+        SCOPED_TRACE(firstClosesFirst);
+        program.writeFile("Preferences.ini", before);
+        ProgramWindows first(program.appDir(), {}, media.factory());
+        ProgramWindows second(program.appDir(), {}, media.factory());
+
+        const auto confirm = [](ProgramWindows& windows, const char* box, bool checked) {
+            QTest::mouseClick(find<QToolButton>(windows.mainForm(), "sbtnSettings"), Qt::LeftButton);
+            find<QCheckBox>(windows.settingForm(), box)->setChecked(checked);
+            find<QPushButton>(windows.settingForm(), "btnOK")->click();
+        };
+        confirm(first, "chkOverwrite", false);
+        confirm(second, "chkExit", true);
+        find<QComboBox>(second.mainForm(), "cmbProfile")->setCurrentIndex(1);
+        // Ticked but left with the close box: in force, never saved.
+        QTest::mouseClick(find<QToolButton>(first.mainForm(), "sbtnSettings"), Qt::LeftButton);
+        find<QCheckBox>(first.settingForm(), "chkTurnoff")->setChecked(true);
+        first.settingForm().close();
+        EXPECT_TRUE(first.settingForm().turnOff());
+
+        if (firstClosesFirst) {
+            EXPECT_TRUE(first.mainForm().close());
+            EXPECT_TRUE(second.mainForm().close());
+        } else {
+            EXPECT_TRUE(second.mainForm().close());
+            EXPECT_TRUE(first.mainForm().close());
+        }
+        EXPECT_EQ(file(), "[Main]\nOverwrite=0\nAuto Exit=1\nAuto Turn Off=0\nProfile=1\n");
+        EXPECT_TRUE(dialogs.boxes.empty());
+    }
 }

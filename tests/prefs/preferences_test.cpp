@@ -120,3 +120,52 @@ TEST(Preferences, OddFilesReadAsTheirKeysSayAndASaveKeepsTheirOtherBytes)
         EXPECT_GT(bytes.size(), c.content.size()) << c.what;
     }
 }
+
+// Two instances over one file: each save writes only the keys its instance changed, so whichever closes last,
+// what the other confirmed survives.
+TEST(PreferenceStore, TwoInstancesKeepEachOthersConfirmedKeys)
+{
+    const TempProgramDir program;
+    const QByteArray before = "[Main]\nOverwrite=1\nAuto Exit=0\nAuto Turn Off=0\nProfile=2\n";
+    for (bool firstClosesFirst : {true, false}) {
+        program.writeFile("Preferences.ini", before);
+        PreferenceStore first(program.path("Preferences.ini"), program.appDir());
+        PreferenceStore second(program.path("Preferences.ini"), program.appDir());
+
+        Preferences overwrite = first.current();
+        overwrite.overwrite = false;
+        first.save(overwrite, 2);
+        Preferences autoExit = second.current();
+        autoExit.autoExit = true;
+        second.save(autoExit, 1);
+        // In force but never confirmed.
+        Preferences unconfirmed = first.current();
+        unconfirmed.autoTurnOff = true;
+        first.setCurrent(unconfirmed);
+
+        // Each closes with the profile position its main window shows.
+        if (firstClosesFirst) {
+            first.saveConfirmed(2);
+            second.saveConfirmed(1);
+        } else {
+            second.saveConfirmed(1);
+            first.saveConfirmed(2);
+        }
+
+        const Preferences saved = readMain(program);
+        EXPECT_FALSE(saved.overwrite) << firstClosesFirst;
+        EXPECT_TRUE(saved.autoExit) << firstClosesFirst;
+        EXPECT_FALSE(saved.autoTurnOff) << firstClosesFirst;
+        // Only the second instance moved the profile position.
+        EXPECT_EQ(readProfileIndex(IniFile(program.path("Preferences.ini"))), 1) << firstClosesFirst;
+    }
+}
+
+TEST(PreferenceStore, SaveWithNothingChangedWritesNothing)
+{
+    const TempProgramDir program;
+    PreferenceStore store(program.path("Preferences.ini"), program.appDir());
+    store.save(store.current(), 0);
+    store.saveConfirmed(0);
+    EXPECT_FALSE(QFile::exists(program.path("Preferences.ini")));
+}

@@ -152,9 +152,9 @@ TEST_F(SettingFormTest, WithoutAFileEveryBoxIsCheckedAndTheFirstSaveWritesMainOn
     EXPECT_EQ(file(), "(none)");                    // reading creates nothing
 
     form->show();
+    box(*form, "chkTurnoff")->setChecked(false);
     click(*form, "btnOK");
-    EXPECT_EQ(file(), "[Main]\nPreview=1\nOverwrite=1\nAptotic=1\nOutput Dir=" + program.appDir().toUtf8() +
-                          "\nAuto Open Dir=1\nAuto Exit=1\nAuto Turn Off=1\nFast Seek=0\nProfile=0\n");
+    EXPECT_EQ(file(), "[Main]\nAuto Turn Off=0\n"); // only what changed
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 

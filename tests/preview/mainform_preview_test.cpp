@@ -91,6 +91,50 @@ public:
         return enter.isAccepted() && drop.isAccepted();
     }
 
+    // Drags `data` over `control` and drops it there as the platform does: the drag goes to the innermost widget
+    // under the cursor that takes drops. True when that widget took the drag and the drop.
+    static bool dropOn(QWidget* control, const QMimeData& data)
+    {
+        QWidget* target = control;
+        while (!target->isWindow() && !target->acceptDrops())
+            target = target->parentWidget();
+        const QPoint at = control->mapTo(target, control->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QCoreApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        // A move follows at once, taken as the enter was until the target says otherwise.
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        move.setDropAction(enter.dropAction());
+        move.accept();
+        QCoreApplication::sendEvent(target, &move);
+        if (!move.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setAccepted(false);
+        QCoreApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    }
+    // A file as file managers offer it: its URL, and the URL as plain text.
+    static bool dropOn(QWidget* control, const QString& file)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        data.setText(QUrl::fromLocalFile(file).toString());
+        return dropOn(control, data);
+    }
+
+    // The text of every text field but the source's, which a load sets.
+    QStringList otherFieldTexts()
+    {
+        QStringList texts;
+        for (const QLineEdit* field : form.findChildren<QLineEdit*>())
+            if (field->objectName() != QLatin1String("edtSource"))
+                texts.append(field->objectName() + QLatin1Char('=') + field->text());
+        return texts;
+    }
+
     // Presses and releases the left button on the bar near `position`: the media seeks to where the thumb ends.
     void seekWithTheBar(int position)
     {
@@ -455,6 +499,66 @@ TEST_F(MainFormPreviewTest, DroppedFilesLoadTheFirstWholeUnlessAJobRuns)
     EXPECT_TRUE(window.drop({QUrl::fromLocalFile(deep)}));
     EXPECT_EQ(window.edit("edtSource")->text(), deep);
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(MainFormPreviewTest, FilesDroppedOnAnyControlLoadAndTextFieldsStayAsTheyWere)
+{
+    Window window(program.appDir(), {}, media.factory());
+    // The fake media draws no picture of its own: a plain widget stands in for one.
+    auto* picture = new QWidget(window.get<QWidget>("VideoWindow"));
+    picture->setObjectName("picture");
+    window.form.show();
+
+    QList<QWidget*> targets;
+    for (QLineEdit* field : window.form.findChildren<QLineEdit*>())
+        targets.append(field);
+    for (const char* name : {"picture", "VideoWindow", "panbanner", "sbtnPlayPreview", "cmbProfile", "tkbProgress"})
+        targets.append(window.get<QWidget>(name));
+    ASSERT_GE(targets.size(), 10);
+
+    for (bool enabled : {true, false}) {
+        window.form.setEnabled(enabled);
+        for (QWidget* target : targets) {
+            const QString name = target->objectName();
+            SCOPED_TRACE(name.toStdString() + (enabled ? "" : ", window disabled"));
+            const QString file = dummyFile(QStringLiteral("drop/%1%2.avi").arg(name).arg(enabled));
+            const QString before = window.edit("edtSource")->text();
+            const QStringList fields = window.otherFieldTexts();
+
+            EXPECT_EQ(Window::dropOn(target, file), enabled);
+            EXPECT_EQ(window.edit("edtSource")->text(), enabled ? file : before);
+            EXPECT_EQ(window.otherFieldTexts(), fields);
+        }
+    }
+
+    // Plain text is no file: a text field takes it as typed.
+    window.form.setEnabled(true);
+    const QString loaded = window.edit("edtSource")->text();
+    QMimeData text;
+    text.setText("typed");
+    window.edit("edtOutputDir")->clear();
+    EXPECT_TRUE(Window::dropOn(window.edit("edtOutputDir"), text));
+    EXPECT_EQ(window.edit("edtOutputDir")->text(), "typed");
+    EXPECT_EQ(window.edit("edtSource")->text(), loaded);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(MainFormPreviewTest, FileDroppedOnThePlayingPictureLoads)
+{
+    Window window(program.appDir(), {shortTestVideo()}, &MediaGraph::create);
+    window.form.show();
+    auto* renderer = window.form.findChild<QVideoWidget*>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(renderer->isVisible());
+
+    QList<QWidget*> targets = renderer->findChildren<QWidget*>();
+    targets.prepend(renderer);
+    for (QWidget* target : targets) {
+        SCOPED_TRACE(target->metaObject()->className());
+        const QString file = dummyFile(QStringLiteral("drop/%1.avi").arg(targets.indexOf(target)));
+        EXPECT_TRUE(Window::dropOn(target, file));
+        EXPECT_EQ(window.edit("edtSource")->text(), file);
+    }
 }
 
 TEST_F(MainFormPreviewTest, OpenVideoLoadsTheChosenNameWithoutCheckingIt)
