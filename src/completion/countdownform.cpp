@@ -30,7 +30,12 @@ TCountDownForm::TCountDownForm(const AppContext& /*context*/, QWidget* mainWindo
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TCountDownForm::btnCancelClick);
 }
 
-TCountDownForm::~TCountDownForm() = default;
+TCountDownForm::~TCountDownForm()
+{
+    // Hidden while still whole: QDialog's destructor would hide it later, running FormClose on what is
+    // left of it.
+    hide();
+}
 
 void TCountDownForm::startCountdown(CountdownMode mode)
 {

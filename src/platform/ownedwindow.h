@@ -28,7 +28,8 @@ public:
     };
 
     // Watches `window` for as long as it lives. `shown` runs after the owner is disabled, `hidden` before it
-    // is enabled again.
+    // is enabled again. A window that gives hooks hides itself in its own destructor, since the base
+    // destructors hide it too late for hooks that call into it.
     OwnedWindow(QWidget* window, QWidget* owner, Owner ownerWhileShown, std::function<void()> shown = {},
                 std::function<void()> hidden = {});
     ~OwnedWindow() override;

@@ -349,8 +349,8 @@ TEST_F(JobTest, AutoExitCountsDownAndClosesThroughTheNormalClose)
     }
     windows->countDownForm().tmrCountdownTimer();
     EXPECT_FALSE(main().isVisible());
-    // The normal close saved the preferences, the check box in force among them.
-    EXPECT_TRUE(IniFile(program.path("Preferences.ini")).readBool("Main", "Auto Exit", false));
+    // The normal close ran; the check box was in force but never confirmed with OK, so it is not saved.
+    EXPECT_FALSE(IniFile(program.path("Preferences.ini")).readBool("Main", "Auto Exit", true));
     EXPECT_EQ(power.requests, 0);
 }
 
