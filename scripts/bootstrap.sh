@@ -10,6 +10,8 @@ packages=(
   libgl-dev libavformat-dev libavutil-dev
   # tests
   googletest libgtest-dev xvfb xauth imagemagick
+  # tests of the desktop files and manual pages: desktop-file-validate, appstreamcli, groff
+  desktop-file-utils appstream groff-base
   # fuzzing (bench/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-dev
   # the program at run time: encoder, media playback, fonts
