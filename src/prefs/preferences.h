@@ -6,16 +6,17 @@
 class IniFile;
 
 // The preferences kept in Preferences.ini. A key that is absent, or a boolean that is no whole number,
-// reads as the default here.
+// reads as the default here: the factory values the program ships with, so a missing file or key never turns
+// the computer off, exits or overwrites files by itself. Fast seek stays off until it is asked for.
 struct Preferences
 {
     bool preview = true;
-    bool overwrite = true;
-    bool aptotic = true; // the fixed output folder is in use
-    QString outputDir;   // read as AppDir when absent
+    bool overwrite = false;
+    bool aptotic = false; // the fixed output folder is in use
+    QString outputDir;    // read as AppDir when absent
     bool autoOpenDir = true;
-    bool autoExit = true;
-    bool autoTurnOff = true;
+    bool autoExit = false;
+    bool autoTurnOff = false;
     bool fastSeek = false; // the encoder seeks to each piece instead of decoding up to it
 };
 

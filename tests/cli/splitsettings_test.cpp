@@ -47,7 +47,7 @@ TEST_F(SplitSettingsTest, WithoutPreferencesCutsTheWholeSourceIntoOneClipWithThe
     EXPECT_EQ(inputs.mode, SplitMode::OneClip);
     EXPECT_EQ(settings.profileName, "A");
     EXPECT_EQ(inputs.profilePath, program.path("Profiles/A.apf"));
-    EXPECT_EQ(inputs.outputDir, program.appDir()); // "Aptotic" and "Output Dir" absent: the program folder
+    EXPECT_EQ(inputs.outputDir, "/videos/"); // "Aptotic" absent is off: the source's folder
     EXPECT_FALSE(settings.fastSeek);
     EXPECT_FALSE(settings.overwrite);
 }

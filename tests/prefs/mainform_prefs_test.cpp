@@ -47,16 +47,16 @@ TEST_F(MainFormPreferencesTest, StartsWithoutAFileAndSavesOnlyWhatWasConfirmedOn
     TMainForm& main = windows.mainForm();
     TSettingForm& settings = windows.settingForm();
     EXPECT_EQ(find<QComboBox>(main, "cmbProfile")->currentIndex(), 0);
-    EXPECT_EQ(find<QLineEdit>(main, "edtOutputDir")->text(), program.appDir());
+    EXPECT_EQ(find<QLineEdit>(main, "edtOutputDir")->text(), ""); // the fixed output folder is off
 
     QTest::mouseClick(find<QToolButton>(main, "sbtnSettings"), Qt::LeftButton);
     EXPECT_TRUE(settings.isVisible());
     EXPECT_FALSE(main.isEnabled());
     EXPECT_TRUE(settings.isEnabled());
-    find<QCheckBox>(settings, "chkTurnoff")->setChecked(false);
+    find<QCheckBox>(settings, "chkTurnoff")->setChecked(true);
     settings.close(); // the close box: in force, but not confirmed
     EXPECT_TRUE(main.isEnabled());
-    EXPECT_FALSE(settings.turnOff());
+    EXPECT_TRUE(settings.turnOff());
     EXPECT_EQ(file(), "(none)");
 
     find<QComboBox>(main, "cmbProfile")->setCurrentIndex(1);

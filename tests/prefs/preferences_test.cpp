@@ -15,13 +15,13 @@ Preferences readMain(const TempProgramDir& program)
 
 } // namespace
 
-TEST(Preferences, MissingFileReadsAsEveryBoxCheckedTheProgramFolderAndTheFirstProfile)
+// The factory values: nothing that overwrites files, exits or turns the computer off by itself.
+TEST(Preferences, MissingFileReadsAsTheFactoryValuesTheProgramFolderAndTheFirstProfile)
 {
     const TempProgramDir program;
     const Preferences read = readMain(program);
-    EXPECT_TRUE(read.preview && read.overwrite && read.aptotic && read.autoOpenDir && read.autoExit &&
-                read.autoTurnOff);
-    EXPECT_FALSE(read.fastSeek);
+    EXPECT_TRUE(read.preview && read.autoOpenDir);
+    EXPECT_FALSE(read.overwrite || read.aptotic || read.autoExit || read.autoTurnOff || read.fastSeek);
     EXPECT_EQ(read.outputDir, program.appDir());
     EXPECT_EQ(readProfileIndex(IniFile(program.path("Preferences.ini"))), 0);
 }
@@ -67,8 +67,8 @@ TEST(Preferences, BooleansAreWholeNumbersAndAnythingElseReadsAsAbsent)
         const char* value;
         bool read;
     } cases[] = {
-        {"1", true},   {"0", false},  {"2", true},     {"0x1", true}, {"$0", false},
-        {" -1", true}, {"yes", true}, {"false", true}, {"1.0", true}, {"", true},
+        {"1", true},   {"0", false},   {"2", true},      {"0x1", true},  {"$0", false},
+        {" -1", true}, {"yes", false}, {"false", false}, {"1.0", false}, {"", false},
     };
     const TempProgramDir program;
     for (const auto& c : cases) {
@@ -81,17 +81,17 @@ TEST(Preferences, BooleansAreWholeNumbersAndAnythingElseReadsAsAbsent)
 // preferences into them adds the keys and keeps every other byte.
 TEST(Preferences, OddFilesReadAsTheirKeysSayAndASaveKeepsTheirOtherBytes)
 {
-    const QByteArray keys = "Overwrite=0\nAuto Exit=0\n";
+    const QByteArray keys = "Overwrite=1\nAuto Exit=1\n"; // the opposite of the factory values
     const struct
     {
         const char* what;
         QByteArray content;
         bool overwrite; // as read; Auto Exit reads the same
     } cases[] = {
-        {"random bytes", randomBytesWithoutHeaders(64 * 1024, 11), true},
-        {"byte-order mark", "\xEF\xBB\xBF[Main]\r\n" + QByteArray(keys).replace("\n", "\r\n"), false},
-        {"CR line ends", "[Main]\r" + QByteArray(keys).replace('\n', '\r'), false},
-        {"10 MB", "[Main]\n" + tenMegabytesOfPlainLines("\n") + keys, false},
+        {"random bytes", randomBytesWithoutHeaders(64 * 1024, 11), false},
+        {"byte-order mark", "\xEF\xBB\xBF[Main]\r\n" + QByteArray(keys).replace("\n", "\r\n"), true},
+        {"CR line ends", "[Main]\r" + QByteArray(keys).replace('\n', '\r'), true},
+        {"10 MB", "[Main]\n" + tenMegabytesOfPlainLines("\n") + keys, true},
     };
     const TempProgramDir program;
     const QString path = program.path("Preferences.ini");
@@ -100,7 +100,7 @@ TEST(Preferences, OddFilesReadAsTheirKeysSayAndASaveKeepsTheirOtherBytes)
         Preferences read = readMain(program);
         EXPECT_EQ(read.overwrite, c.overwrite) << c.what;
         EXPECT_EQ(read.autoExit, c.overwrite) << c.what;
-        EXPECT_TRUE(read.preview && read.aptotic && read.autoOpenDir && read.autoTurnOff) << c.what;
+        EXPECT_TRUE(read.preview && read.autoOpenDir && !read.aptotic && !read.autoTurnOff) << c.what;
 
         read.overwrite = !read.overwrite;
         read.outputDir = "/videos/out/";

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -139,22 +140,25 @@ TEST_F(SettingFormTest, CaptionsFitTheirControlsUnderTheSkin)
     QApplication::setStyle(style);
 }
 
-TEST_F(SettingFormTest, WithoutAFileEveryBoxIsCheckedAndTheFirstSaveWritesMainOnly)
+// Without a file the factory values hold: nothing overwrites, exits or turns the computer off by itself.
+TEST_F(SettingFormTest, WithoutAFileTheFactoryValuesHoldAndTheFirstSaveWritesMainOnly)
 {
     const auto form = create();
-    for (const char* name : kCheckBoxes)
+    for (const char* name : {"chkPreview", "chkOpenDir"})
         EXPECT_TRUE(box(*form, name)->isChecked()) << name;
-    EXPECT_TRUE(form->overwrite() && form->openDir() && form->autoExit() && form->turnOff());
-    EXPECT_FALSE(form->fastSeek()); // absent means off
+    for (const char* name : {"chkOverwrite", "chkoutputdir", "chkExit", "chkTurnoff", "chkFastSeek"})
+        EXPECT_FALSE(box(*form, name)->isChecked()) << name;
+    EXPECT_TRUE(form->openDir());
+    EXPECT_FALSE(form->overwrite() || form->autoExit() || form->turnOff() || form->fastSeek());
     EXPECT_EQ(edit(*form)->text(), program.appDir());
     EXPECT_EQ(profiles->currentIndex(), 0);
-    EXPECT_EQ(outputDir->text(), program.appDir()); // the fixed output folder is on
-    EXPECT_EQ(file(), "(none)");                    // reading creates nothing
+    EXPECT_EQ(outputDir->text(), ""); // the fixed output folder is off
+    EXPECT_EQ(file(), "(none)");      // reading creates nothing
 
     form->show();
-    box(*form, "chkTurnoff")->setChecked(false);
+    box(*form, "chkTurnoff")->setChecked(true);
     click(*form, "btnOK");
-    EXPECT_EQ(file(), "[Main]\nAuto Turn Off=0\n"); // only what changed
+    EXPECT_EQ(file(), "[Main]\nAuto Turn Off=1\n"); // only what changed
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -286,14 +290,17 @@ TEST_F(SettingFormTest, LoadDefaultReadsTheDefaultsSavesNothingAndReselectsTheSa
     const struct
     {
         QByteArray defaults;
-        bool checked;
+        bool checked[std::size(kCheckBoxes)];
         const char* folder;
         bool fastSeek;
     } cases[] = {
-        {"", true, nullptr, false}, // no section: every box checked but fast seek, the program folder
+        // No section: the factory values (preview and opening the folder only), the program folder.
+        {"", {true, false, false, true, false, false}, nullptr, false},
         {"[Default]\nPreview=0\nOverwrite=0\nAptotic=0\nOutput Dir=/factory/\nAuto Open Dir=0\nAuto Exit=0\n"
          "Auto Turn Off=0\nFast Seek=1\nProfile=0\n",
-         false, "/factory/", true},
+         {false, false, false, false, false, false},
+         "/factory/",
+         true},
     };
     for (const auto& c : cases) {
         program.writeFile("Preferences.ini", kSaved + c.defaults);
@@ -302,8 +309,8 @@ TEST_F(SettingFormTest, LoadDefaultReadsTheDefaultsSavesNothingAndReselectsTheSa
         profiles->setCurrentIndex(0);
 
         click(*form, "btnDefault");
-        for (const char* name : kCheckBoxes)
-            EXPECT_EQ(box(*form, name)->isChecked(), c.checked) << name;
+        for (std::size_t i = 0; i < std::size(kCheckBoxes); ++i)
+            EXPECT_EQ(box(*form, kCheckBoxes[i])->isChecked(), c.checked[i]) << kCheckBoxes[i];
         EXPECT_EQ(form->fastSeek(), c.fastSeek);
         EXPECT_EQ(edit(*form)->text(), c.folder ? QString(c.folder) : program.appDir());
         EXPECT_EQ(profiles->currentIndex(), 2);

@@ -211,6 +211,7 @@ TEST_F(MainFormPreviewTest, PreviewAndRangeControlsDoNothingBeforeTheFirstSource
 
 TEST_F(MainFormPreviewTest, LoadsTheSourceAndFillsInItsLengthWhenTheMediaTellsIt)
 {
+    program.writeFile("Preferences.ini", "[Main]\nAptotic=1\n"); // the fixed output folder stays
     Window window(program.appDir(), {longTestVideo()}, &MediaGraph::create);
     EXPECT_TRUE(window.get<QWidget>("panbanner")->isHidden());
     EXPECT_TRUE(window.form.sourceLoaded());
@@ -270,8 +271,8 @@ TEST_F(MainFormPreviewTest, AptoticFromThePreferencesFileDecidesWhetherTheOutput
         const char* preferences;
         QString outputDir;
     } cases[] = {
-        {nullptr, ""},
-        {"[Main]\r\nOverwrite=0\r\n", ""},
+        {nullptr, program.path("Video") + "/"}, // absent is off: the folder follows the source
+        {"[Main]\r\nOverwrite=0\r\n", program.path("Video") + "/"},
         {"[Main]\r\nAptotic=1\r\n", ""},
         {"[Main]\r\nAptotic=0\r\n", program.path("Video") + "/"},
     };
@@ -503,6 +504,7 @@ TEST_F(MainFormPreviewTest, DroppedFilesLoadTheFirstWholeUnlessAJobRuns)
 
 TEST_F(MainFormPreviewTest, FilesDroppedOnAnyControlLoadAndTextFieldsStayAsTheyWere)
 {
+    program.writeFile("Preferences.ini", "[Main]\nAptotic=1\n"); // the output folder does not follow the drops
     Window window(program.appDir(), {}, media.factory());
     // The fake media draws no picture of its own: a plain widget stands in for one.
     auto* picture = new QWidget(window.get<QWidget>("VideoWindow"));
