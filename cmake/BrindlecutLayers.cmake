@@ -7,20 +7,23 @@
 # Compile settings shared by every target of ours (warnings, Qt's safety macros); see the top CMakeLists.txt.
 add_library(brindlecut_flags INTERFACE)
 
-# brindlecut_core_library(NAME SOURCES... [LINKS public core libraries...] [PRIVATE_LINKS ...])
-function(brindlecut_core_library name)
+# A static library of one layer, registered for brindlecut_check_layers().
+function(_brindlecut_layer_library layer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC Qt6::Core brindlecut_flags ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
-  set_property(GLOBAL APPEND PROPERTY BRINDLECUT_CORE_LIBRARIES ${name})
+  target_link_libraries(${name} PUBLIC brindlecut_flags ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  set_property(GLOBAL APPEND PROPERTY BRINDLECUT_${layer}_LIBRARIES ${name})
+endfunction()
+
+# brindlecut_core_library(NAME SOURCES... [LINKS public core libraries...] [PRIVATE_LINKS ...])
+function(brindlecut_core_library name)
+  _brindlecut_layer_library(CORE ${name} ${ARGN})
+  target_link_libraries(${name} PUBLIC Qt6::Core)
 endfunction()
 
 # brindlecut_window_library(NAME SOURCES... [LINKS ...] [PRIVATE_LINKS ...])
 function(brindlecut_window_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC brindlecut_flags ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
-  set_property(GLOBAL APPEND PROPERTY BRINDLECUT_WINDOW_LIBRARIES ${name})
+  _brindlecut_layer_library(WINDOW ${name} ${ARGN})
 endfunction()
 
 # Everything `target` links, directly or through other targets of this build.

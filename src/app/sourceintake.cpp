@@ -2,7 +2,6 @@
 
 #include "platform/errors.h"
 #include "platform/paths.h"
-#include "platform/specialfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +15,7 @@ namespace {
 QString firstLineOfListFile(const QString& path)
 {
     // Opening a named pipe would wait for a writer, and a device may never end.
-    if (isSpecialFile(path))
+    if (isPipeOrDevice(path))
         throw BrindlecutError(notRegularFileText(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -52,7 +51,7 @@ QString commandLineSource(const QStringList& arguments)
     const bool listFile = HasSupportedExtension(argument, {QStringLiteral(".tmp")});
     const QString source = madeAbsolute(listFile ? firstLineOfListFile(argument) : argument);
     // Said out loud, not ignored as a missing file is: the source is there, yet nothing can be read from it.
-    if (isSpecialFile(source))
+    if (isPipeOrDevice(source))
         throw BrindlecutError(notRegularFileText(source));
     return source;
 }

@@ -5,7 +5,6 @@
 #include "cli/splitoptions.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
-#include "platform/specialfile.h"
 #include "probe/sourceprobe.h"
 #include "split/splitcheck.h"
 #include "split/splitjob.h"
@@ -79,7 +78,7 @@ std::optional<int> SplitCommand::prepare()
     m_context = makeAppContext(options.appDir.value_or(m_executableDir));
     const QString source = absolutePath(options.source);
     // A named pipe or a device would hold the probe until something writes to it, and the encoder after it.
-    if (isSpecialFile(source)) {
+    if (isPipeOrDevice(source)) {
         m_printer.message(kToolName + QStringLiteral(": ") + notRegularFileText(source));
         return kExitRefused;
     }

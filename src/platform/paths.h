@@ -35,3 +35,10 @@ bool HasSupportedExtension(const QString& path, const QStringList& extensions, P
 // Names of the plain, non-hidden files directly in `folder` whose extension equals `extension` without
 // regard to ASCII case, sorted without regard to case in the user's collation.
 QStringList ListFilesWithExtension(const QString& folder, const QString& extension);
+
+// Whether `path` names something that exists but is neither a regular file nor a folder: a named pipe, a
+// socket or a device. Opening one may block for good, so such a path is refused before anything opens it.
+bool isPipeOrDevice(const QString& path);
+
+// The text that refuses such a path.
+QString notRegularFileText(const QString& path);

@@ -53,8 +53,6 @@ public:
     // `appDir` stands in for an absent output folder.
     PreferenceStore(QString path, QString appDir);
 
-    const QString& path() const { return m_path; }
-
     // The file's values: "Main", or the factory values of "Default".
     Preferences read(PreferencesSection section) const;
     // The saved position in the main window's profile list; 0 when absent.
@@ -74,8 +72,6 @@ public:
     // The values in force: "Main" as it was when the store was made, then whatever the Settings window shows.
     const Preferences& current() const { return m_current; }
     void setCurrent(const Preferences& preferences) { m_current = preferences; }
-    // The values last confirmed: "Main" as last read, then what the Settings window's OK saved.
-    const Preferences& confirmed() const { return m_confirmed; }
 
 private:
     void writeChanged(const Preferences& preferences, std::int32_t profileIndex);

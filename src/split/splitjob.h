@@ -51,7 +51,6 @@ public:
     // piece starts and the job does not end until every hold is released. Holds nest.
     void hold();
     void release();
-    bool held() const { return m_holds > 0; }
 
     int SplitState() const { return m_splitState; }
     // The bars' positions (0 to 100) as the last chunk left them; the current one is 0 between pieces.

@@ -56,30 +56,29 @@ void FakeMedia::finishLoading(int load)
 
 void FakeMedia::play()
 {
-    if (!m_active)
-        return;
-    calls.append(QStringLiteral("play"));
-    m_playing = true;
-    Q_EMIT playingChanged(true);
+    setPlaying(QStringLiteral("play"), true);
 }
 
 void FakeMedia::pause()
 {
-    if (!m_active)
-        return;
-    calls.append(QStringLiteral("pause"));
-    m_playing = false;
-    Q_EMIT playingChanged(false);
+    setPlaying(QStringLiteral("pause"), false);
 }
 
 void FakeMedia::stop()
 {
+    if (m_active)
+        m_position = 0;
+    setPlaying(QStringLiteral("stop"), false);
+}
+
+// Until activate() every operation does nothing, as the media graph's.
+void FakeMedia::setPlaying(const QString& call, bool playing)
+{
     if (!m_active)
         return;
-    calls.append(QStringLiteral("stop"));
-    m_playing = false;
-    m_position = 0;
-    Q_EMIT playingChanged(false);
+    calls.append(call);
+    m_playing = playing;
+    Q_EMIT playingChanged(playing);
 }
 
 void FakeMedia::showVideo()

@@ -51,6 +51,7 @@ public:
 
 private:
     void finishLoading(int load);
+    void setPlaying(const QString& call, bool playing);
 
     QHash<QString, std::int32_t> m_lengths;
     std::int32_t m_defaultLength;
