@@ -7,7 +7,7 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6
-  libgl-dev libavformat-dev libavutil-dev
+  libgl-dev libavformat-dev libavcodec-dev libavutil-dev
   # tests
   googletest libgtest-dev xvfb xauth imagemagick
   # tests of the desktop files and manual pages: desktop-file-validate, appstreamcli, groff

@@ -163,8 +163,11 @@ void TMainForm::RunSplitJob(const QString& profilePath, const QString& switches)
     inputs.outputDir = m_ui->edtOutputDir->text();
     // The file's own length, read as brindlecut-split reads it, so Start needs no word from the preview. Where
     // the file states none the preview's length stands in, so nothing accepted before is refused now.
-    const std::optional<SourceProbe> probed = probeSource(inputs.sourcePath);
-    inputs.durationMs = probed && probed->durationMs ? *probed->durationMs : m_filterGraph->duration();
+    const std::optional<SourceProbe> probed = probeSource(inputs.sourcePath, ProbeDepth::Frames);
+    const std::optional<std::int64_t> probedMs = probed ? probed->jobDurationMs() : std::nullopt;
+    inputs.durationMs = probedMs.value_or(m_filterGraph->duration());
+    if (probed)
+        inputs.timeline = probed->timeline;
 
     std::variant<SplitPlan, SplitRefusal> made = SplitPlan::make(inputs);
     if (const auto* refusal = std::get_if<SplitRefusal>(&made)) {
@@ -177,6 +180,7 @@ void TMainForm::RunSplitJob(const QString& profilePath, const QString& switches)
     EnterRunningState();
     SplitJobOptions options;
     options.fastSeek = m_settingForm && preferences().current().fastSeek;
+    options.verifyPiece = checkWrittenPiece;
     m_job->start(std::get<SplitPlan>(made), switches, options);
 }
 

@@ -83,14 +83,17 @@ std::optional<int> SplitCommand::prepare()
         return kExitRefused;
     }
     std::int64_t durationMs = 0;
+    std::shared_ptr<const SourceTimeline> timeline;
     if (isFile(source)) {
-        const std::optional<SourceProbe> probed = probeSource(source);
+        const std::optional<SourceProbe> probed = probeSource(source, ProbeDepth::Frames);
         // A file that is no media at all fails the first check, not the start time's.
         if (!probed)
             return refuse(refusalFor(SplitCheck::SourceFile));
-        durationMs = probed->durationMs.value_or(0);
+        durationMs = probed->jobDurationMs().value_or(0);
+        timeline = probed->timeline;
     }
     m_settings = resolveSplitSettings(options, m_context, durationMs);
+    m_settings.inputs.timeline = timeline;
 
     // As at the window's Start: the profile's errors come before the job's checks.
     try {
@@ -127,7 +130,7 @@ std::optional<int> SplitCommand::prepare()
     connect(m_job.get(), &SplitJob::ended, this, &SplitCommand::jobEnded);
     m_clock.reset();
     m_clockTimer.start();
-    m_job->start(plan, m_profile.switches, {.fastSeek = m_settings.fastSeek});
+    m_job->start(plan, m_profile.switches, {.fastSeek = m_settings.fastSeek, .verifyPiece = checkWrittenPiece});
     return std::nullopt;
 }
 

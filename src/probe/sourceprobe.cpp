@@ -2,34 +2,216 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/error.h>
 #include <libavutil/log.h>
 }
 
-std::optional<SourceProbe> probeSource(const QString& path)
+namespace {
+
+struct FormatCloser
+{
+    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+};
+using FormatHandle = std::unique_ptr<AVFormatContext, FormatCloser>;
+
+struct PacketFreer
+{
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+
+QByteArray fileName(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return QFile::encodeName(path);
+#endif
+}
+
+// Opens `path` and reads its stream information; on failure `error` holds libavformat's code.
+FormatHandle openMedia(const QString& path, int& error)
+{
+    // Callers report an unreadable file themselves; libavformat's own complaints would only repeat it.
+    av_log_set_level(AV_LOG_QUIET);
+    AVFormatContext* format = avformat_alloc_context();
+    if (format == nullptr) {
+        error = AVERROR(ENOMEM);
+        return nullptr;
+    }
+    // Some containers (MPEG program streams) state a time only on some packets; fill in the others.
+    format->flags |= AVFMT_FLAG_GENPTS;
+    const QByteArray name = fileName(path);
+    error = avformat_open_input(&format, name.constData(), nullptr, nullptr);
+    if (error < 0)
+        return nullptr; // avformat_open_input frees the context on failure
+    FormatHandle handle(format);
+    error = avformat_find_stream_info(format, nullptr);
+    if (error < 0)
+        return nullptr;
+    return handle;
+}
+
+bool isPicture(const AVStream* stream)
+{
+    return stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+           (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0;
+}
+
+int firstVideoStream(const AVFormatContext* format)
+{
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+        if (isPicture(format->streams[i]))
+            return static_cast<int>(i);
+    return -1;
+}
+
+double fileStart(const AVFormatContext* format)
+{
+    return format->start_time == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(format->start_time) / AV_TIME_BASE;
+}
+
+// Every packet's time, read without decoding: the video's frames and keyframes, and where each stream ends.
+std::shared_ptr<SourceTimeline> readTimeline(AVFormatContext* format)
+{
+    auto timeline = std::make_shared<SourceTimeline>();
+    const int video = firstVideoStream(format);
+    timeline->hasVideo = video >= 0;
+    const QByteArray formatName(format->iformat->name);
+    timeline->seeksByIndex = !formatName.contains("mpeg") && (format->iformat->flags & AVFMT_GENERIC_INDEX) == 0;
+
+    const double start = fileStart(format);
+    double streamsEnd = start;
+    double videoEnd = start;
+    double soundStart = HUGE_VAL;
+    double soundEnd = -HUGE_VAL;
+    std::vector<double> frames;
+    std::vector<double> keyframes;
+    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    if (!packet)
+        return nullptr;
+    while (av_read_frame(format, packet.get()) >= 0) {
+        const AVStream* stream = format->streams[packet->stream_index];
+        const std::int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        if (stamp != AV_NOPTS_VALUE) {
+            const double base = av_q2d(stream->time_base);
+            const double time = static_cast<double>(stamp) * base;
+            const double end = time + static_cast<double>(std::max<std::int64_t>(packet->duration, 0)) * base;
+            streamsEnd = std::max(streamsEnd, end);
+            if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+                soundStart = std::min(soundStart, time);
+                soundEnd = std::max(soundEnd, end);
+            }
+            if (packet->stream_index == video) {
+                frames.push_back(time);
+                if ((packet->flags & AV_PKT_FLAG_KEY) != 0)
+                    keyframes.push_back(time);
+                videoEnd = std::max(videoEnd, end);
+            }
+        }
+        av_packet_unref(packet.get());
+    }
+
+    timeline->hasAudio = soundEnd > soundStart;
+    if (frames.empty()) {
+        timeline->hasVideo = false;
+        timeline->end = std::max(0.0, streamsEnd - start);
+        if (timeline->hasAudio) {
+            timeline->soundStart = soundStart - start;
+            timeline->soundEnd = soundEnd - start;
+        }
+        return timeline;
+    }
+    std::sort(frames.begin(), frames.end());
+    frames.erase(std::unique(frames.begin(), frames.end(), [](double a, double b) { return b - a < 1e-7; }),
+                 frames.end());
+    std::sort(keyframes.begin(), keyframes.end());
+    const double first = frames.front();
+    timeline->encoderOffset = first - start;
+    if (timeline->hasAudio) {
+        timeline->soundStart = soundStart - first;
+        timeline->soundEnd = soundEnd - first;
+    }
+    timeline->frameTimes.reserve(frames.size());
+    for (double time : frames)
+        timeline->frameTimes.push_back(time - first);
+    for (double time : keyframes)
+        timeline->keyframeTimes.push_back(std::max(0.0, time - first));
+    // A last frame without a stated length lasts as long as the one before it.
+    double end = videoEnd - first;
+    if (!(end > timeline->frameTimes.back())) {
+        const std::size_t count = timeline->frameTimes.size();
+        const double previous = count > 1 ? timeline->frameTimes[count - 1] - timeline->frameTimes[count - 2] : 0;
+        end = timeline->frameTimes.back() + previous;
+    }
+    timeline->end = end;
+    return timeline;
+}
+
+QString secondsText(double seconds)
+{
+    QString text = QString::number(seconds, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<std::int64_t> SourceProbe::jobDurationMs() const
+{
+    if (timeline && timeline->end > 0)
+        return timeline->durationMs();
+    return durationMs;
+}
+
+std::optional<SourceProbe> probeSource(const QString& path, ProbeDepth depth)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return std::nullopt;
-    // Callers report an unreadable source themselves; libavformat's own complaints would only repeat it.
-    av_log_set_level(AV_LOG_QUIET);
-#ifdef Q_OS_WIN
-    const QByteArray name = path.toUtf8();
-#else
-    const QByteArray name = QFile::encodeName(path);
-#endif
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, name.constData(), nullptr, nullptr) < 0)
+    int error = 0;
+    const FormatHandle format = openMedia(path, error);
+    if (!format || format->nb_streams == 0)
         return std::nullopt;
 
-    std::optional<SourceProbe> probe;
-    if (avformat_find_stream_info(format, nullptr) >= 0 && format->nb_streams > 0) {
-        probe.emplace();
-        // AV_TIME_BASE counts microseconds.
-        if (format->duration != AV_NOPTS_VALUE)
-            probe->durationMs = format->duration / (AV_TIME_BASE / 1000);
-    }
-    avformat_close_input(&format);
+    SourceProbe probe;
+    // AV_TIME_BASE counts microseconds.
+    if (format->duration != AV_NOPTS_VALUE)
+        probe.durationMs = format->duration / (AV_TIME_BASE / 1000);
+    if (depth == ProbeDepth::Frames)
+        probe.timeline = readTimeline(format.get());
     return probe;
+}
+
+std::optional<QString> checkWrittenPiece(const PieceExpectation& expectation)
+{
+    int error = 0;
+    const FormatHandle format = openMedia(expectation.outputPath, error);
+    if (!format) {
+        char text[AV_ERROR_MAX_STRING_SIZE] = {};
+        av_strerror(error, text, sizeof text);
+        return QStringLiteral("The piece cannot be read: %1.").arg(QString::fromUtf8(text));
+    }
+    const std::shared_ptr<const SourceTimeline> timeline = readTimeline(format.get());
+    if (!timeline)
+        return QStringLiteral("The piece cannot be read.");
+    if (expectation.video && !timeline->hasVideo)
+        return QStringLiteral("The piece holds no video.");
+    if (expectation.audio && !timeline->hasAudio)
+        return QStringLiteral("The piece holds no sound.");
+
+    // The container's own length where it states one; the packets' otherwise.
+    const double length = format->duration != AV_NOPTS_VALUE ? static_cast<double>(format->duration) / AV_TIME_BASE
+                                                             : timeline->end + timeline->encoderOffset;
+    if (std::abs(length - expectation.plannedLength) > expectation.tolerance)
+        return QStringLiteral("The piece lasts %1 s of the %2 s planned.")
+            .arg(secondsText(length), secondsText(expectation.plannedLength));
+    return std::nullopt;
 }

@@ -6,9 +6,17 @@ QString EncoderCommand(const EncoderInvocation& invocation)
 {
     const QString input = QStringLiteral(" -i \"") + invocation.sourcePath + QLatin1Char('"');
     const QString seek = QStringLiteral(" -ss ") + invocation.startText;
-    return QStringLiteral(" -y") + (invocation.fastSeek ? seek + input : input + seek) + QStringLiteral(" -t ") +
-           invocation.lengthText + invocation.switches + QStringLiteral(" \"") + invocation.outputPath +
-           QLatin1Char('"');
+    QString command = QStringLiteral(" -y");
+    if (!invocation.fastSeek)
+        command += input + seek;
+    else if (invocation.seekText.isEmpty())
+        command += seek + input;
+    else
+        command += QStringLiteral(" -copyts -start_at_zero -noaccurate_seek -ss ") + invocation.seekText + input + seek;
+    command += QStringLiteral(" -t ") + invocation.lengthText;
+    if (invocation.keepFrameTimes)
+        command += QStringLiteral(" -fps_mode vfr");
+    return command + invocation.switches + QStringLiteral(" \"") + invocation.outputPath + QLatin1Char('"');
 }
 
 QStringList encoderArguments(const EncoderInvocation& invocation)
@@ -17,12 +25,19 @@ QStringList encoderArguments(const EncoderInvocation& invocation)
     const QStringList seek{QStringLiteral("-ss"), invocation.startText};
 
     // After the input the encoder decodes up to the start and cuts there; before it, it seeks in the source.
+    // Both together: the seek lands on a keyframe before the start and the cut after the input is exact. The
+    // source's clock is kept so that the cut's time means the same frame wherever the seek landed.
     QStringList arguments{QStringLiteral("-y")};
-    if (invocation.fastSeek)
+    if (!invocation.fastSeek)
+        arguments << input << seek;
+    else if (invocation.seekText.isEmpty())
         arguments << seek << input;
     else
-        arguments << input << seek;
+        arguments << QStringLiteral("-copyts") << QStringLiteral("-start_at_zero") << QStringLiteral("-noaccurate_seek")
+                  << QStringLiteral("-ss") << invocation.seekText << input << seek;
     arguments << QStringLiteral("-t") << invocation.lengthText;
+    if (invocation.keepFrameTimes)
+        arguments << QStringLiteral("-fps_mode") << QStringLiteral("vfr");
     arguments << splitWindowsCommandLine(invocation.switches);
     arguments << invocation.outputPath;
     return arguments;

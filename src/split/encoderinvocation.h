@@ -11,14 +11,20 @@ struct EncoderInvocation
     QString lengthText;
     QString switches; // each switch with its own leading blank; may be empty
     QString outputPath;
-    // Seek in the source: "-ss" and the start stand before "-i", so the encoder jumps to the piece instead
-    // of decoding everything before it.
+    // Seek in the source, so the encoder jumps near the piece instead of decoding everything before it.
     bool fastSeek = false;
+    // Where a fast seek jumps: a keyframe at or before the start. The encoder then keeps the source's clock
+    // (-copyts -start_at_zero), decodes from that keyframe and cuts exactly at the start. Without it the start
+    // itself stands before "-i", and the encoder cuts wherever its seek lands.
+    QString seekText{};
+    // Keep each frame's own time (-fps_mode vfr) instead of filling an even frame rate.
+    bool keepFrameTimes = false;
 };
 
-// The command line as text: ' -y -i "source" -ss start -t length' + switches + ' "output"', or with a fast
-// seek ' -y -ss start -i "source" -t length' + switches + ' "output"'. Shown and compared, never parsed: the
-// process gets EncoderArguments.
+// The command line as text: ' -y -i "source" -ss start -t length' + switches + ' "output"'. A fast seek puts
+// ' -copyts -start_at_zero -noaccurate_seek -ss seek' before "-i", or without a seek point moves ' -ss start'
+// there; ' -fps_mode vfr' follows the length when frame times are kept. Shown and compared, never parsed:
+// the process gets EncoderArguments.
 QString EncoderCommand(const EncoderInvocation& invocation);
 
 // The same command line as an argument vector. The source and the output are one argument each whatever

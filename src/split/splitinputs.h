@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/paths.h"
+#include "split/sourcetimeline.h"
 #include "split/splitmode.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 // What a job is asked to do, as the user typed and chose it.
 struct SplitInputs
@@ -17,5 +19,7 @@ struct SplitInputs
     QString profilePath; // the profile file the switches come from
     QString outputDir;
     std::int64_t durationMs = 0; // the source's duration as read from the file
+    // The source's frames, when the file could be read: pieces then begin and end on frames.
+    std::shared_ptr<const SourceTimeline> timeline;
     PathStyle pathStyle = nativePathStyle();
 };

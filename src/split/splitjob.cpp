@@ -2,8 +2,11 @@
 
 #include "split/encoderinvocation.h"
 #include "split/splitjobhost.h"
+#include "split/windowscommandline.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -93,6 +96,15 @@ void SplitJob::runNextPiece()
 
         const int n = m_nextPiece++;
         const QString outputPath = m_plan->outputPath(n, m_host.outputExt());
+        const PieceSpan span = m_plan->pieceSpan(n, m_host.currentMode());
+        if (span.pastEnd) {
+            // Nothing of the source is left for this piece: no encoder run, no file.
+            const PieceReport report{
+                n, outputPath, PieceReport::Result::Failed, QStringLiteral("The range ends after the video."), {}};
+            m_failedPieces.append(report);
+            Q_EMIT pieceEnded(report);
+            continue;
+        }
         if (outputFileExists(outputPath) && !m_host.overwriteWithoutAsking() && !m_host.confirmOverwrite(outputPath)) {
             if (m_splitState == CancelRequested)
                 continue;
@@ -105,11 +117,21 @@ void SplitJob::runNextPiece()
         const SplitMode mode = m_host.currentMode();
         m_pieceNumber = n;
         m_pieceOutputPath = outputPath;
+        m_pieceSpan = m_plan->pieceSpan(n, mode);
         m_progress = EncoderProgress(n, m_plan->PieceCount(), m_plan->PieceLength(mode));
         m_tail.clear();
-        EncoderInvocation invocation{m_plan->sourcePath(), m_plan->startText(n, mode), m_plan->lengthText(mode),
-                                     m_switches, outputPath};
+        EncoderInvocation invocation;
+        invocation.sourcePath = m_plan->sourcePath();
+        invocation.startText = m_plan->startText(n, mode);
+        invocation.lengthText = m_plan->lengthText(n, mode);
+        invocation.switches = m_switches;
+        invocation.outputPath = outputPath;
         invocation.fastSeek = m_options.fastSeek;
+        if (m_options.fastSeek)
+            invocation.seekText = m_plan->seekText(n, mode);
+        // A profile that sets a frame rate asks for an even one; otherwise each frame keeps its time.
+        invocation.keepFrameTimes =
+            m_plan->keepsFrameTimes() && !splitWindowsCommandLine(m_switches).contains(QStringLiteral("-r"));
         m_encoderCommand = EncoderCommand(invocation);
         Q_EMIT pieceStarted(n, m_plan->processingLabel(n, mode));
         if (m_splitState == CancelRequested)
@@ -219,9 +241,50 @@ PieceReport SplitJob::examinePiece(int exitCode, QProcess::ExitStatus status) co
         report.reason = QStringLiteral("The encoder wrote no output file.");
     else if (output.size() == 0)
         report.reason = QStringLiteral("The encoder wrote an empty output file.");
-    else
+    else if (m_options.verifyPiece && m_plan->timeline() != nullptr) {
+        if (const std::optional<QString> fault = m_options.verifyPiece(expectationFor(m_pieceSpan))) {
+            report.reason = *fault;
+            // An unusable piece is no use to anyone; a cancelled one is left for the user to look at.
+            QFile::remove(m_pieceOutputPath);
+        } else {
+            report.result = PieceReport::Result::Written;
+        }
+    } else {
         report.result = PieceReport::Result::Written;
+    }
     if (report.result == PieceReport::Result::Failed)
         report.lastLines = m_tail.lastLines(kReportedLines);
     return report;
+}
+
+PieceExpectation SplitJob::expectationFor(const PieceSpan& span) const
+{
+    PieceExpectation expectation;
+    expectation.outputPath = m_pieceOutputPath;
+    expectation.plannedLength = span.length;
+    // A piece may end a frame early or late: the encoder's last frame lasts as long as the profile's rate says.
+    constexpr double kRounding = 0.001;
+    constexpr double kSoundFrame = 0.1;
+    expectation.tolerance = kSoundFrame + kRounding;
+    const SourceTimeline* timeline = m_plan->timeline();
+    if (timeline == nullptr)
+        return expectation;
+    const QStringList switches = splitWindowsCommandLine(m_switches);
+    expectation.video = timeline->hasVideo && !switches.contains(QStringLiteral("-vn"));
+    // Sound is asked for where the piece overlaps the source's sound by more than a sound frame or so.
+    const double soundInPiece =
+        std::min(span.start + span.length, timeline->soundEnd) - std::max(span.start, timeline->soundStart);
+    expectation.audio = timeline->hasAudio && !switches.contains(QStringLiteral("-an")) && soundInPiece > kSoundFrame;
+    if (expectation.video) {
+        double frame = timeline->longestFrameGap().value_or(kSoundFrame);
+        const qsizetype rate = switches.indexOf(QStringLiteral("-r"));
+        if (rate >= 0 && rate + 1 < switches.size()) {
+            const QStringList parts = switches[rate + 1].split(QLatin1Char('/'));
+            const double value = parts[0].toDouble() / (parts.size() > 1 ? parts[1].toDouble() : 1.0);
+            if (value > 0)
+                frame = std::max(frame, 1.0 / value);
+        }
+        expectation.tolerance = frame + kRounding;
+    }
+    return expectation;
 }

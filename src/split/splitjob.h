@@ -81,6 +81,7 @@ private:
     void releaseProcess();
     void endJob(const SplitJobEnd& end);
     PieceReport examinePiece(int exitCode, QProcess::ExitStatus status) const;
+    PieceExpectation expectationFor(const PieceSpan& span) const;
 
     SplitJobHost& m_host;
     QString m_encoderPath;
@@ -100,6 +101,7 @@ private:
     QTimer m_killTimer;
     int m_pieceNumber = 0;
     QString m_pieceOutputPath;
+    PieceSpan m_pieceSpan;
     QString m_encoderCommand;
     EncoderProgress m_progress;
     OutputTail m_tail;

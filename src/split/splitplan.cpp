@@ -42,6 +42,24 @@ QString encoderSeconds(double seconds)
     return text;
 }
 
+// Seconds rounded to the microsecond, the encoder's own precision, without trailing zeros.
+QString microsecondsText(double seconds)
+{
+    QString text = QString::number(std::max(0.0, seconds), 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// How far before a piece's first frame the encoder is told to start: far less than a frame, so the frame
+// before stays out and the encoder sees the frame on time, yet more than any rounding of its clock.
+double startMargin(const SourceTimeline& timeline)
+{
+    return std::min(0.001, timeline.shortestFrameGap().value_or(1.0) / 20);
+}
+
 } // namespace
 
 std::variant<SplitPlan, SplitRefusal> SplitPlan::make(const SplitInputs& inputs)
@@ -86,6 +104,7 @@ std::variant<SplitPlan, SplitRefusal> SplitPlan::make(const SplitInputs& inputs)
     plan.m_rangeLength = rangeLength;
     plan.m_pieceCount = pieceCount;
     plan.m_pathStyle = inputs.pathStyle;
+    plan.m_timeline = inputs.timeline;
     return plan;
 }
 
@@ -106,15 +125,63 @@ double SplitPlan::PieceStart(int n, SplitMode mode) const
     return mode == SplitMode::OneClip ? m_rangeStart : (n - 1) * PieceLength(mode) + m_rangeStart;
 }
 
-QString SplitPlan::startText(int n, SplitMode mode) const
+PieceSpan SplitPlan::pieceSpan(int n, SplitMode mode) const
 {
-    // The same form as the length, so the starts of equal sections meet the ends of the ones before.
-    return encoderSeconds(PieceStart(n, mode));
+    const double nominalStart = PieceStart(n, mode);
+    // The next piece's start, computed the same way, so neighbours meet on the same frame.
+    const double nominalEnd =
+        mode == SplitMode::OneClip || n >= m_pieceCount ? m_rangeStart + m_rangeLength : PieceStart(n + 1, mode);
+    if (!m_timeline)
+        return {nominalStart, PieceLength(mode), false};
+
+    const SourceTimeline& timeline = *m_timeline;
+    if (timeline.frameTimes.empty()) {
+        const double end = std::min(nominalEnd, timeline.end);
+        return {nominalStart, std::max(0.0, end - nominalStart), !(nominalStart < timeline.end)};
+    }
+    const std::size_t first = timeline.firstFrameFrom(nominalStart);
+    if (first == timeline.frameTimes.size())
+        return {nominalStart, 0, true};
+    const std::size_t next = timeline.firstFrameFrom(nominalEnd);
+    const double start = timeline.frameTimes[first];
+    const double end =
+        next < timeline.frameTimes.size() ? timeline.frameTimes[next] : std::min(nominalEnd, timeline.end);
+    return {start, std::max(0.0, end - start), false};
 }
 
-QString SplitPlan::lengthText(SplitMode mode) const
+QString SplitPlan::startText(int n, SplitMode mode) const
 {
-    return encoderSeconds(PieceLength(mode));
+    if (!m_timeline)
+        // The same form as the length, so the starts of equal sections meet the ends of the ones before.
+        return encoderSeconds(PieceStart(n, mode));
+    const PieceSpan span = pieceSpan(n, mode);
+    return microsecondsText(span.start + m_timeline->encoderOffset - startMargin(*m_timeline));
+}
+
+QString SplitPlan::lengthText(int n, SplitMode mode) const
+{
+    if (!m_timeline)
+        return encoderSeconds(PieceLength(mode));
+    // The encoder keeps the frames less than this after the first one: the next piece's first frame stays out.
+    return microsecondsText(pieceSpan(n, mode).length);
+}
+
+QString SplitPlan::seekText(int n, SplitMode mode) const
+{
+    if (!m_timeline)
+        return {};
+    const double start = pieceSpan(n, mode).start;
+    double keyframe = m_timeline->keyframeAtOrBefore(start);
+    // Without an index the container may land a little after the time it is asked for, and the decoder then
+    // waits for the next keyframe: ask for the keyframe before, so the one at or before the start is decoded.
+    if (!m_timeline->seeksByIndex)
+        keyframe = m_timeline->keyframeBefore(keyframe);
+    return microsecondsText(keyframe + m_timeline->encoderOffset);
+}
+
+bool SplitPlan::keepsFrameTimes() const
+{
+    return m_timeline && m_timeline->variableFrameRate();
 }
 
 QString SplitPlan::outputPath(int n, const QString& outputExt) const

@@ -7,7 +7,16 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <variant>
+
+// Where one piece lies on the user's clock, once its ends are moved onto frames.
+struct PieceSpan
+{
+    double start = 0;
+    double length = 0;
+    bool pastEnd = false; // the piece begins after the source's last frame
+};
 
 // The pieces of one job: how many, where each starts, how long it is, and where it is written.
 // The mode is a parameter of the piece values because a job reads it again for every piece.
@@ -30,12 +39,25 @@ public:
     // 1 in one-clip mode, else the section quantity, which may be 0 or less (then no piece runs).
     std::int32_t PieceCount() const { return m_pieceCount; }
 
+    // The pieces as the user asked for them: equal lengths, starts anywhere.
     double PieceLength(SplitMode mode) const;
     double PieceStart(int n, SplitMode mode) const;
-    // The texts handed to the encoder: full precision with the point, whatever the locale, never with an
-    // exponent.
+    // Piece n moved onto the source's frames: it begins on the first frame at or after its nominal start and
+    // ends where the next piece begins, so every frame of the range is in exactly one piece. Without the
+    // source's frames it is the nominal piece.
+    PieceSpan pieceSpan(int n, SplitMode mode) const;
+    // The texts handed to the encoder: the point, whatever the locale, never an exponent. Without the source's
+    // frames they are the nominal start and length in full precision; with them, the piece's first frame on
+    // the encoder's clock (a hair before it, so rounding never drops it) and the piece's exact length.
     QString startText(int n, SplitMode mode) const;
-    QString lengthText(SplitMode mode) const;
+    QString lengthText(int n, SplitMode mode) const;
+    // Where a fast seek jumps before the exact cut: a keyframe the container is sure to reach at or before the
+    // piece's first frame. Empty without the source's frames.
+    QString seekText(int n, SplitMode mode) const;
+    // The source's frames are unevenly spaced: the encoder must keep each frame's time instead of
+    // filling an even rate.
+    bool keepsFrameTimes() const;
+    const SourceTimeline* timeline() const { return m_timeline.get(); }
     QString outputPath(int n, const QString& outputExt) const;
     // "Splitting: <source file name>" or "Splitting: Section n".
     QString processingLabel(int n, SplitMode mode) const;
@@ -49,4 +71,5 @@ private:
     double m_rangeLength = 0;
     std::int32_t m_pieceCount = 0;
     PathStyle m_pathStyle = nativePathStyle();
+    std::shared_ptr<const SourceTimeline> m_timeline;
 };

@@ -190,6 +190,8 @@ TEST_F(JobTest, StartChecksTheRangeAgainstTheFilesOwnLength)
         {"unplayable.mp4", 0, true, "00:00:02", "00:00:08", true},
         {"longer.mp4", 60000, true, "00:00:25", "00:00:30", false},
     };
+    // The job looks at what it wrote: the pieces must be real videos.
+    encoder.write(kWriteRealPiece);
     int runs = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

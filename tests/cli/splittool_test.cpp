@@ -87,10 +87,10 @@ TEST_F(SplitToolTest, RunsTheSectionsWithTheProfilesSwitchesAndListsThePieces)
     EXPECT_EQ(lines(run.out), QStringList({output(1), output(2), output(3)}));
     EXPECT_EQ(rig.encoder.runs(), 3);
     EXPECT_EQ(rig.encoder.arguments(2),
-              QStringList({"-y", "-i", rig.sourcePath, "-ss", "2", "-t", "1", "-preset", "fast", output(2)}));
+              QStringList({"-y", "-i", rig.sourcePath, "-ss", "1.999", "-t", "1", "-preset", "fast", output(2)}));
     QFile replaced(output(1));
     ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
-    EXPECT_EQ(replaced.readAll(), "data");
+    EXPECT_TRUE(replaced.readAll().contains("ftyp"));
 
     // Standard error is no terminal here: plain lines, nothing redrawn.
     const QStringList err = lines(run.err);
@@ -210,7 +210,21 @@ TEST_F(SplitToolTest, TakesTheSeekModeFromThePreferenceUnlessTheCommandLineNames
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         // No fixed output folder: the pieces go beside the source, as in the window.
         const QString piece = rig.program.path("in/clip_Clip1.mp4");
-        const QStringList seekFirst{"-y", "-ss", "0", "-i", rig.sourcePath, "-t", "2", "-preset", "slow", piece};
+        const QStringList seekFirst{"-y",
+                                    "-copyts",
+                                    "-start_at_zero",
+                                    "-noaccurate_seek",
+                                    "-ss",
+                                    "0",
+                                    "-i",
+                                    rig.sourcePath,
+                                    "-ss",
+                                    "0",
+                                    "-t",
+                                    "2",
+                                    "-preset",
+                                    "slow",
+                                    piece};
         const QStringList inputFirst{"-y", "-i", rig.sourcePath, "-ss", "0", "-t", "2", "-preset", "slow", piece};
         EXPECT_EQ(rig.encoder.arguments(++runs), c.fastSeek ? seekFirst : inputFirst) << c.preference << c.option;
     }
@@ -231,6 +245,68 @@ TEST_F(SplitToolTest, AFailedPieceGivesStatusOneAndIsNamedWithTheEncodersLastLin
         << err.toStdString();
     EXPECT_FALSE(err.contains("Piece 1:") || err.contains("Piece 3:"));
     EXPECT_FALSE(err.contains("completed successfully"));
+}
+
+TEST_F(SplitToolTest, APieceThatIsNotWhatWasPlannedFailsAndIsRemoved)
+{
+    // Each encoder ends with status 0, as ffmpeg may after writing an unusable file.
+    const struct
+    {
+        const char* name;
+        QByteArray body;
+        const char* reason;
+    } cases[] = {
+        {"unreadable", kWriteRealPiece + "head -c 262 \"$output\" > \"$output.part\"; mv \"$output.part\" \"$output\"",
+         "The piece cannot be read: "},
+        {"no picture", "ffmpeg -v error -y -f lavfi -i sine=duration=2 -c:a aac -f mp4 \"$output\"",
+         "The piece holds no video."},
+        {"too short",
+         "ffmpeg -v error -y -f lavfi -i testsrc2=duration=0.3:size=64x48:rate=25 -c:v libx264 -preset ultrafast -f "
+         "mp4 \"$output\"",
+         "The piece lasts 0.32 s of the 2 s planned."},
+    };
+    for (const auto& c : cases) {
+        rig.encoder.write("if [ \"$run\" = 2 ]; then " + c.body + "; exit 0; fi\n" + kWritingEncoder);
+        QFile::remove(rig.program.path("runs"));
+        const ToolRun run = rig.run({rig.sourcePath, "--sections", "3", "--output-dir", rig.outputDir, "--overwrite"});
+        ASSERT_TRUE(run.finished) << c.name;
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(lines(run.out), QStringList({output(1), output(3)})) << c.name;
+        const QString err = QString::fromLocal8Bit(run.err);
+        EXPECT_TRUE(err.contains("Piece 2: " + output(2) + "\n" + c.reason)) << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(output(2))) << c.name;
+    }
+}
+
+TEST_F(SplitToolTest, APieceAfterTheEndOfTheVideoFailsWithoutAnEncoderRun)
+{
+    const ToolRun run =
+        rig.run({rig.sourcePath, "--start", "2", "--end", "12", "--sections", "2", "--output-dir", rig.outputDir});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(rig.encoder.runs(), 1);
+    EXPECT_EQ(lines(run.out), QStringList({output(1)}));
+    // Piece 1 runs from 2 s to the video's end at 6 s.
+    EXPECT_EQ(rig.encoder.arguments(1).mid(3, 4), QStringList({"-ss", "1.999", "-t", "4"}));
+    EXPECT_TRUE(QString::fromLocal8Bit(run.err).contains("Piece 2: " + output(2) + "\nThe range ends after the video."))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(output(2)));
+}
+
+TEST_F(SplitToolTest, ASourceWhoseHeaderStatesNoLengthIsCutByItsFrames)
+{
+    // An ASF written to a pipe has no length in its header.
+    const QString wmv = rig.program.path("in/streamed.wmv");
+    QProcess ffmpeg;
+    ffmpeg.setStandardOutputFile(wmv);
+    ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=4:size=160x120:rate=25", "-c:v",
+                            "wmv2", "-f", "asf", "-"});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    const ToolRun run = rig.run({wmv, "--start", "0", "--sections", "2", "--output-dir", rig.outputDir});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(lines(run.out).size(), 2);
+    EXPECT_EQ(rig.encoder.arguments(2).mid(3, 4), QStringList({"-ss", "1.999", "-t", "2"}));
 }
 
 TEST_F(SplitToolTest, CtrlCEndsTheEncoderAndExitsWith130)

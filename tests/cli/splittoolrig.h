@@ -44,6 +44,5 @@ public:
     QString workingDir; // where the tool runs; the test's own when empty
 };
 
-// Writes its output and prints one progress line at half of a one-second piece.
-inline const QByteArray kWritingEncoder = "printf 'frame= 1 time=0.50 bitrate= 1k\\n'\n"
-                                          "printf 'data' > \"$output\"";
+// Writes a real piece of the length asked and prints one progress line at half of a one-second piece.
+inline const QByteArray kWritingEncoder = "printf 'frame= 1 time=0.50 bitrate= 1k\\n'\n" + kWriteRealPiece;

@@ -21,21 +21,42 @@ TEST(EncoderInvocation, FastSeekPutsTheSeekBeforeTheInputAndLeavesTheRestAsItIs)
     const struct
     {
         bool fastSeek;
+        const char* seekText;
+        bool keepFrameTimes;
         const char* command;
         QStringList arguments;
     } cases[] = {
         {false,
+         "",
+         false,
          " -y -i \"/v/a b.mp4\" -ss 12.3 -t 7.75 -c:v copy \"/o/a_Clip1.mp4\"",
          {"-y", "-i", "/v/a b.mp4", "-ss", "12.3", "-t", "7.75", "-c:v", "copy", "/o/a_Clip1.mp4"}},
         {true,
+         "",
+         false,
          " -y -ss 12.3 -i \"/v/a b.mp4\" -t 7.75 -c:v copy \"/o/a_Clip1.mp4\"",
          {"-y", "-ss", "12.3", "-i", "/v/a b.mp4", "-t", "7.75", "-c:v", "copy", "/o/a_Clip1.mp4"}},
+        // A seek point: the jump lands on a keyframe on the source's clock and the cut after the input is exact.
+        {true,
+         "10",
+         false,
+         " -y -copyts -start_at_zero -noaccurate_seek -ss 10 -i \"/v/a b.mp4\" -ss 12.3 -t 7.75 -c:v copy "
+         "\"/o/a_Clip1.mp4\"",
+         {"-y", "-copyts", "-start_at_zero", "-noaccurate_seek", "-ss", "10", "-i", "/v/a b.mp4", "-ss", "12.3", "-t",
+          "7.75", "-c:v", "copy", "/o/a_Clip1.mp4"}},
+        {false,
+         "10",
+         true,
+         " -y -i \"/v/a b.mp4\" -ss 12.3 -t 7.75 -fps_mode vfr -c:v copy \"/o/a_Clip1.mp4\"",
+         {"-y", "-i", "/v/a b.mp4", "-ss", "12.3", "-t", "7.75", "-fps_mode", "vfr", "-c:v", "copy", "/o/a_Clip1.mp4"}},
     };
     for (const auto& c : cases) {
         EncoderInvocation invocation{"/v/a b.mp4", "12.3", "7.75", " -c:v copy", "/o/a_Clip1.mp4"};
         invocation.fastSeek = c.fastSeek;
-        EXPECT_EQ(EncoderCommand(invocation), c.command) << c.fastSeek;
-        EXPECT_EQ(encoderArguments(invocation), c.arguments) << c.fastSeek;
+        invocation.seekText = QString::fromLatin1(c.seekText);
+        invocation.keepFrameTimes = c.keepFrameTimes;
+        EXPECT_EQ(EncoderCommand(invocation), c.command) << c.command;
+        EXPECT_EQ(encoderArguments(invocation), c.arguments) << c.command;
     }
 }
 

@@ -205,7 +205,7 @@ TEST_F(SplitPlanTest, WritesStartsAndLengthsAtFullPrecisionWithThePoint)
         ASSERT_EQ(plan.PieceCount(), c.startTexts.size()) << c.start;
         for (int n = 1; n <= plan.PieceCount(); ++n)
             EXPECT_EQ(plan.startText(n, c.mode), c.startTexts[n - 1]) << c.start << " piece " << n;
-        EXPECT_EQ(plan.lengthText(c.mode), QString::fromLatin1(c.lengthText)) << c.start;
+        EXPECT_EQ(plan.lengthText(1, c.mode), QString::fromLatin1(c.lengthText)) << c.start;
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(SplitPlanTest, ReadsTypedTimesInTheLocaleButHandsTheEncoderThePoint)
     inputs.endText = "00:00:20";
     const SplitPlan plan = planOf(inputs);
     EXPECT_EQ(plan.startText(1, SplitMode::OneClip), "12.25");
-    EXPECT_EQ(plan.lengthText(SplitMode::OneClip), "7.75");
+    EXPECT_EQ(plan.lengthText(1, SplitMode::OneClip), "7.75");
 }
 
 TEST_F(SplitPlanTest, ValuesFollowTheModeGivenForEachPiece)
@@ -230,7 +230,7 @@ TEST_F(SplitPlanTest, ValuesFollowTheModeGivenForEachPiece)
     EXPECT_EQ(plan.processingLabel(2, SplitMode::EqualSections), "Splitting: Section 2");
     // The count stays; a switch to one clip makes every later piece the whole range.
     EXPECT_EQ(plan.startText(2, SplitMode::OneClip), "5");
-    EXPECT_EQ(plan.lengthText(SplitMode::OneClip), "10");
+    EXPECT_EQ(plan.lengthText(1, SplitMode::OneClip), "10");
     EXPECT_EQ(plan.processingLabel(2, SplitMode::OneClip), "Splitting: holiday.trip.mp4");
 }
 
@@ -282,4 +282,135 @@ TEST(SplitPlanOutputPath, JoinsFolderNameClipNumberAndExtension)
     for (const auto& c : cases)
         EXPECT_EQ(SplitPlan::outputPathFor(c.folder, c.source, c.n, c.ext, c.style), QString::fromLatin1(c.path))
             << c.path;
+}
+
+namespace {
+
+// `count` frames `gap` seconds apart; every `keyEvery`th a keyframe.
+std::shared_ptr<SourceTimeline> evenFrames(int count, double gap, int keyEvery, double encoderOffset = 0)
+{
+    auto timeline = std::make_shared<SourceTimeline>();
+    for (int i = 0; i < count; ++i) {
+        timeline->frameTimes.push_back(i * gap);
+        if (i % keyEvery == 0)
+            timeline->keyframeTimes.push_back(i * gap);
+    }
+    timeline->end = count * gap;
+    timeline->encoderOffset = encoderOffset;
+    timeline->hasVideo = true;
+    return timeline;
+}
+
+// 100 frames at 25 a second, 100 at 10, then 100 at 30: 17.3 seconds.
+std::shared_ptr<SourceTimeline> unevenFrames()
+{
+    auto timeline = std::make_shared<SourceTimeline>();
+    double time = 0;
+    for (const double gap : {0.04, 0.1, 1.0 / 30})
+        for (int i = 0; i < 100; ++i) {
+            timeline->frameTimes.push_back(time);
+            time += gap;
+        }
+    timeline->keyframeTimes = {0, 4, 14};
+    timeline->end = time;
+    timeline->hasVideo = true;
+    return timeline;
+}
+
+} // namespace
+
+TEST_F(SplitPlanTest, PiecesBeginOnFramesAndTakeEveryFrameOfTheRangeOnce)
+{
+    const struct
+    {
+        const char* name;
+        std::shared_ptr<SourceTimeline> timeline;
+        const char* start;
+        const char* end;
+        SplitMode mode;
+        const char* sections;
+        std::size_t firstFrame; // the range's first frame and the one after its last
+        std::size_t endFrame;
+    } cases[] = {
+        {"30 s at 25 fps in 7", evenFrames(750, 0.04, 250), "00:00:00", "00:00:30", SplitMode::EqualSections, "7", 0,
+         750},
+        {"in 13", evenFrames(750, 0.04, 250), "00:00:00", "00:00:30", SplitMode::EqualSections, "13", 0, 750},
+        {"one clip 12.25 to 20", evenFrames(750, 0.04, 250), "00:00:12.25", "00:00:20", SplitMode::OneClip, "", 307,
+         500},
+        {"29.97 fps in 3", evenFrames(300, 1001.0 / 30000, 15), "00:00:01.5", "00:00:09", SplitMode::EqualSections, "3",
+         45, 270},
+        {"uneven frames in 7", unevenFrames(), "00:00:00", "00:00:17.4", SplitMode::EqualSections, "7", 0, 300},
+        {"a range past the last frame", evenFrames(100, 0.04, 25), "00:00:02", "00:00:09", SplitMode::OneClip, "", 50,
+         100},
+    };
+    for (const auto& c : cases) {
+        SplitInputs inputs = validInputs();
+        inputs.timeline = c.timeline;
+        inputs.startText = QString::fromLatin1(c.start);
+        inputs.endText = QString::fromLatin1(c.end);
+        inputs.mode = c.mode;
+        inputs.sectionText = QString::fromLatin1(c.sections);
+        const SplitPlan plan = planOf(inputs);
+        const std::vector<double>& frames = c.timeline->frameTimes;
+        // Walk the pieces: each begins on a frame exactly where the one before ended.
+        std::size_t next = c.firstFrame;
+        for (int n = 1; n <= plan.PieceCount(); ++n) {
+            const PieceSpan span = plan.pieceSpan(n, c.mode);
+            ASSERT_FALSE(span.pastEnd) << c.name << " piece " << n;
+            ASSERT_LT(next, frames.size()) << c.name << " piece " << n;
+            EXPECT_DOUBLE_EQ(span.start, frames[next]) << c.name << " piece " << n;
+            const double end = span.start + span.length;
+            while (next < frames.size() && frames[next] < end - 1e-9)
+                ++next;
+        }
+        EXPECT_EQ(next, c.endFrame) << c.name;
+        const PieceSpan last = plan.pieceSpan(plan.PieceCount(), c.mode);
+        EXPECT_LE(last.start + last.length, c.timeline->end + 1e-9) << c.name;
+    }
+}
+
+TEST_F(SplitPlanTest, TheEncoderStartsAHairBeforeTheFirstFrameOnItsOwnClock)
+{
+    SplitInputs inputs = validInputs();
+    // The file starts 0.024 s before its first frame, as an MP4 whose sound comes first; keyframes every 2 s.
+    inputs.timeline = evenFrames(750, 0.04, 50, 0.024);
+    inputs.startText = "00:00:12.25";
+    inputs.endText = "00:00:20";
+    SplitPlan plan = planOf(inputs);
+    EXPECT_EQ(plan.startText(1, SplitMode::OneClip), "12.303"); // frame 12.28 + 0.024 - 0.001
+    EXPECT_EQ(plan.lengthText(1, SplitMode::OneClip), "7.72");  // 193 frames
+    EXPECT_EQ(plan.seekText(1, SplitMode::OneClip), "12.024");  // the keyframe at 12 s
+    EXPECT_FALSE(plan.keepsFrameTimes());
+
+    // Without an index the seek may land late: it aims a keyframe earlier.
+    auto stream = evenFrames(750, 0.04, 50, 0.024);
+    stream->seeksByIndex = false;
+    inputs.timeline = stream;
+    EXPECT_EQ(planOf(inputs).seekText(1, SplitMode::OneClip), "10.024");
+
+    // A piece on the very first frame starts at 0, never before it.
+    inputs.timeline = evenFrames(750, 0.04, 50);
+    inputs.startText = "00:00:00";
+    plan = planOf(inputs);
+    EXPECT_EQ(plan.startText(1, SplitMode::OneClip), "0");
+    EXPECT_EQ(plan.seekText(1, SplitMode::OneClip), "0");
+
+    inputs.timeline = unevenFrames();
+    EXPECT_TRUE(planOf(inputs).keepsFrameTimes());
+}
+
+TEST_F(SplitPlanTest, APieceAfterTheLastFrameLiesPastTheEnd)
+{
+    SplitInputs inputs = validInputs();
+    inputs.timeline = evenFrames(250, 0.04, 25); // 10 s
+    inputs.startText = "00:00:04";
+    inputs.endText = "00:00:16";
+    inputs.mode = SplitMode::EqualSections;
+    inputs.sectionText = "3";
+    const SplitPlan plan = planOf(inputs);
+    EXPECT_FALSE(plan.pieceSpan(1, SplitMode::EqualSections).pastEnd);
+    const PieceSpan second = plan.pieceSpan(2, SplitMode::EqualSections);
+    EXPECT_FALSE(second.pastEnd);
+    EXPECT_DOUBLE_EQ(second.length, 2); // 8 s to the source's end at 10 s
+    EXPECT_TRUE(plan.pieceSpan(3, SplitMode::EqualSections).pastEnd);
 }

@@ -22,5 +22,14 @@ private:
     const TempProgramDir& m_program;
 };
 
+// A body that writes a real video of the length after "-t" to $output with ffmpeg (H.264 in MP4, with sound),
+// for jobs that look at the pieces they write.
+inline const QByteArray kWriteRealPiece =
+    "length=1; previous=; for argument in \"$@\"; do [ \"$previous\" = -t ] && length=$argument; "
+    "previous=$argument; done\n"
+    "ffmpeg -v error -y -f lavfi -i \"testsrc2=duration=$length:size=64x48:rate=25\" "
+    "-f lavfi -i \"sine=duration=$length:sample_rate=8000\" -c:v libx264 -preset ultrafast -c:a aac -f mp4 "
+    "\"$output\"\n";
+
 // True while a process with this id exists.
 bool processAlive(qint64 pid);

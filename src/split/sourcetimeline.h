@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The source's frames on the clock the user sees: 0 is the source's first video frame. The encoder counts
+// from the file's start instead (the earliest stream's first timestamp), `encoderOffset` seconds earlier.
+struct SourceTimeline
+{
+    // Seconds from the encoder's zero to the first video frame; 0 for a file that starts with its video.
+    double encoderOffset = 0;
+    // Every video frame's presentation time, ascending, each once; the first is 0. Empty without video.
+    std::vector<double> frameTimes;
+    // The frames a decoder can start from, on the same clock.
+    std::vector<double> keyframeTimes;
+    // Where the source ends: the end of its last frame, or of its longest stream when it has no video.
+    double end = 0;
+    bool hasVideo = false;
+    bool hasAudio = false;
+    // Where the sound begins and ends on the same clock: it may stop before the picture does.
+    double soundStart = 0;
+    double soundEnd = 0;
+    // The container finds a keyframe from its index when asked to seek; MPEG program and transport streams
+    // only guess a position from the timestamps around it.
+    bool seeksByIndex = true;
+
+    // The end in whole milliseconds, truncated.
+    std::int64_t durationMs() const;
+    // The frames are not evenly spaced (more than a tenth of a frame apart from the usual spacing).
+    bool variableFrameRate() const;
+    // The shortest time between two frames; nothing with fewer than two frames.
+    std::optional<double> shortestFrameGap() const;
+    // The longest time between two frames, counting the last frame's own length up to the end.
+    std::optional<double> longestFrameGap() const;
+    // The index of the first frame at or after `seconds` (frameTimes.size() when none is).
+    std::size_t firstFrameFrom(double seconds) const;
+    // The last keyframe at or before `seconds`, and the one before that; 0 when there is none.
+    double keyframeAtOrBefore(double seconds) const;
+    double keyframeBefore(double seconds) const;
+};
