@@ -190,28 +190,29 @@ std::optional<SourceProbe> probeSource(const QString& path, ProbeDepth depth)
     return probe;
 }
 
-std::optional<QString> checkWrittenPiece(const PieceExpectation& expectation)
+std::optional<PieceFault> checkWrittenPiece(const PieceExpectation& expectation)
 {
     int error = 0;
     const FormatHandle format = openMedia(expectation.outputPath, error);
     if (!format) {
         char text[AV_ERROR_MAX_STRING_SIZE] = {};
         av_strerror(error, text, sizeof text);
-        return QStringLiteral("The piece cannot be read: %1.").arg(QString::fromUtf8(text));
+        return PieceFault{QStringLiteral("The piece cannot be read: %1.").arg(QString::fromUtf8(text))};
     }
     const std::shared_ptr<const SourceTimeline> timeline = readTimeline(format.get());
     if (!timeline)
-        return QStringLiteral("The piece cannot be read.");
+        return PieceFault{QStringLiteral("The piece cannot be read.")};
     if (expectation.video && !timeline->hasVideo)
-        return QStringLiteral("The piece holds no video.");
+        return PieceFault{QStringLiteral("The piece holds no video.")};
     if (expectation.audio && !timeline->hasAudio)
-        return QStringLiteral("The piece holds no sound.");
+        return PieceFault{QStringLiteral("The piece holds no sound.")};
 
     // The container's own length where it states one; the packets' otherwise.
     const double length = format->duration != AV_NOPTS_VALUE ? static_cast<double>(format->duration) / AV_TIME_BASE
                                                              : timeline->end + timeline->encoderOffset;
     if (std::abs(length - expectation.plannedLength) > expectation.tolerance)
-        return QStringLiteral("The piece lasts %1 s of the %2 s planned.")
-            .arg(secondsText(length), secondsText(expectation.plannedLength));
+        return PieceFault{QStringLiteral("The piece lasts %1 s of the %2 s planned.")
+                              .arg(secondsText(length), secondsText(expectation.plannedLength)),
+                          false};
     return std::nullopt;
 }

@@ -32,4 +32,4 @@ enum class ProbeDepth
 std::optional<SourceProbe> probeSource(const QString& path, ProbeDepth depth = ProbeDepth::Streams);
 
 // Opens a piece the encoder has written and compares it with what it should hold.
-std::optional<QString> checkWrittenPiece(const PieceExpectation& expectation);
+std::optional<PieceFault> checkWrittenPiece(const PieceExpectation& expectation);

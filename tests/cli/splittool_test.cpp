@@ -247,7 +247,7 @@ TEST_F(SplitToolTest, AFailedPieceGivesStatusOneAndIsNamedWithTheEncodersLastLin
     EXPECT_FALSE(err.contains("completed successfully"));
 }
 
-TEST_F(SplitToolTest, APieceThatIsNotWhatWasPlannedFailsAndIsRemoved)
+TEST_F(SplitToolTest, APieceThatIsNotWhatWasPlannedFailsAndAnUnusableOneIsRemoved)
 {
     // Each encoder ends with status 0, as ffmpeg may after writing an unusable file.
     const struct
@@ -255,15 +255,16 @@ TEST_F(SplitToolTest, APieceThatIsNotWhatWasPlannedFailsAndIsRemoved)
         const char* name;
         QByteArray body;
         const char* reason;
+        bool kept; // a piece merely shorter than planned is left for the user
     } cases[] = {
         {"unreadable", kWriteRealPiece + "head -c 262 \"$output\" > \"$output.part\"; mv \"$output.part\" \"$output\"",
-         "The piece cannot be read: "},
+         "The piece cannot be read: ", false},
         {"no picture", "ffmpeg -v error -y -f lavfi -i sine=duration=2 -c:a aac -f mp4 \"$output\"",
-         "The piece holds no video."},
+         "The piece holds no video.", false},
         {"too short",
          "ffmpeg -v error -y -f lavfi -i testsrc2=duration=0.3:size=64x48:rate=25 -c:v libx264 -preset ultrafast -f "
          "mp4 \"$output\"",
-         "The piece lasts 0.32 s of the 2 s planned."},
+         "The piece lasts 0.32 s of the 2 s planned.", true},
     };
     for (const auto& c : cases) {
         rig.encoder.write("if [ \"$run\" = 2 ]; then " + c.body + "; exit 0; fi\n" + kWritingEncoder);
@@ -274,7 +275,7 @@ TEST_F(SplitToolTest, APieceThatIsNotWhatWasPlannedFailsAndIsRemoved)
         EXPECT_EQ(lines(run.out), QStringList({output(1), output(3)})) << c.name;
         const QString err = QString::fromLocal8Bit(run.err);
         EXPECT_TRUE(err.contains("Piece 2: " + output(2) + "\n" + c.reason)) << err.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(output(2))) << c.name;
+        EXPECT_EQ(QFileInfo::exists(output(2)), c.kept) << c.name;
     }
 }
 
