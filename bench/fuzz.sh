@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-fuzz}
 seconds=${SECONDS_EACH:-60}
-read -r -a targets <<< "${TARGETS:-numbers inifile profile listfile progress commandline}"
+read -r -a targets <<< "${TARGETS:-numbers inifile profile listfile progress commandline plan}"
 
 bash "$root/scripts/bootstrap.sh"
 mkdir -p "$build"
