@@ -9,6 +9,7 @@
 #include "support/fakedialogs.h"
 #include "support/fakemedia.h"
 #include "support/fakeshell.h"
+#include "support/tempinstall.h"
 #include "support/tempprogramdir.h"
 
 #include <QComboBox>
@@ -139,6 +140,19 @@ TEST_F(MainFormTest, HelpWithoutAGuideOpensThePathAndShowsNothing)
     TMainForm form(program.appDir(), {}, media.factory());
     form.findChild<QToolButton*>("sbtnHelp")->click();
     EXPECT_EQ(shell.opened, QStringList({form.helpFile()}));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(MainFormTest, InstalledHelpOpensTheShippedGuideAndTheVersionComesFromTheUsersPreferences)
+{
+    const TempInstall install;
+    install.writeFile(TempInstall::kShipped + "Profiles/A.apf", "");
+    install.writeFile(TempInstall::kShipped + "Preferences.ini", "[Main]\nVersion=2.0\n");
+    TMainForm form(install.binDir(), {}, media.factory());
+    EXPECT_EQ(form.windowTitle(), "Brindlecut V2.0");
+    EXPECT_EQ(comboItems(form.findChild<QComboBox*>("cmbProfile")), QStringList({"A"}));
+    form.findChild<QToolButton*>("sbtnHelp")->click();
+    EXPECT_EQ(shell.opened, QStringList({install.path(TempInstall::kShipped + "Brindlecut.html")}));
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
