@@ -70,6 +70,7 @@ void TMainForm::FormCreate(const QString& appDir)
 
     m_helpFile = m_context.helpFilePath();
     QCoreApplication::setApplicationName(m_context.ProgramName);
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECUT_APP_ID));
     setWindowTitle(m_context.ProgramName + QStringLiteral(" V") + m_context.VersionText);
     const qsizetype blank = m_context.ProgramName.indexOf(QLatin1Char(' '));
     m_ui->labProgramName->setText(blank < 0 ? m_context.ProgramName : m_context.ProgramName.mid(blank + 1));

@@ -13,6 +13,8 @@
 #include "support/tempprogramdir.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -86,6 +88,10 @@ TEST_F(MainFormTest, CreatesTheSixWindowsInOrderAroundOneSharedContext)
     EXPECT_EQ(context.ProfileDir(), program.appDir() + "Profiles/");
     EXPECT_EQ(context.SupportedExts, QStringList({".avi", ".mpg", ".mpeg", ".mp4", ".wmv", ".mov", ".vob", ".asf"}));
     EXPECT_EQ(QCoreApplication::applicationName(), "Brindlecut");
+    // The desktop matches the window to the installed desktop file by this name.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.brindlecut.Brindlecut");
+    EXPECT_TRUE(
+        QFileInfo::exists(BRINDLECUT_SOURCE_DIR "/data/linux/" + QGuiApplication::desktopFileName() + ".desktop"));
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
