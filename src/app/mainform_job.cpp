@@ -128,7 +128,7 @@ void TMainForm::ResetImageButtons()
 
 void TMainForm::imgStartClick()
 {
-    const QString chosenProfile = profilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText());
+    const QString chosenProfile = profilePath(m_context, m_ui->cmbProfile->currentText());
     QString switches;
     try {
         if (m_opSettingForm) {
