@@ -19,7 +19,7 @@ set(shared ${DESTDIR}/usr/share/brindlecut)
 set(home ${DESTDIR}/home)
 file(MAKE_DIRECTORY ${home}/videos ${home}/.local/share/brindlecut/Profiles)
 # The user's own profile, named apart from every shipped one.
-file(COPY_FILE "${shared}/Profiles/Settings of the source file..apf" ${home}/.local/share/brindlecut/Profiles/Mine.apf)
+file(COPY_FILE "${shared}/Profiles/MKV - H.264 and AAC.apf" ${home}/.local/share/brindlecut/Profiles/Mine.apf)
 
 execute_process(COMMAND ${ffmpeg_path} -v error -y -f lavfi -i testsrc2=duration=4:size=160x120:rate=10
     -f lavfi -i sine=frequency=440:duration=4 -c:v libx264 -g 10 -pix_fmt yuv420p -c:a aac -shortest
