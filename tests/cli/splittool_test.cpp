@@ -294,6 +294,33 @@ TEST_F(SplitToolTest, APieceAfterTheEndOfTheVideoFailsWithoutAnEncoderRun)
     EXPECT_FALSE(QFileInfo::exists(output(2)));
 }
 
+TEST_F(SplitToolTest, ATruncatedSourceIsCutAsFarAsItsFramesGo)
+{
+    // Its header, at the front, promises 20 s; half of the file is there.
+    const QString whole = rig.program.path("in/whole.mp4");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=20:size=160x120:rate=25", "-c:v",
+                            "libx264", "-preset", "ultrafast", "-movflags", "+faststart", whole});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString truncated = rig.program.path("in/clip.mp4");
+    QFile::remove(truncated);
+    rig.program.writeFile("in/clip.mp4", file.read(file.size() / 2));
+
+    const ToolRun run = rig.run({truncated, "--end", "20", "--sections", "3", "--output-dir", rig.outputDir});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(lines(run.out), QStringList({output(1), output(2)}));
+    EXPECT_TRUE(QString::fromLocal8Bit(run.err).contains("Piece 3: " + output(3) + "\nThe range ends after the video."))
+        << run.err.toStdString();
+    // The second piece ends where the frames do, short of the 13.333 s planned.
+    const QStringList second = rig.encoder.arguments(2);
+    const double length = second.value(second.indexOf("-t") + 1).toDouble();
+    EXPECT_GT(length, 0);
+    EXPECT_LT(length, 20.0 / 3);
+}
+
 TEST_F(SplitToolTest, ASourceWhoseHeaderStatesNoLengthIsCutByItsFrames)
 {
     // An ASF written to a pipe has no length in its header.
