@@ -2,6 +2,7 @@
 
 #include "platform/appcontext.h"
 #include "preview/mediagraph.h"
+#include "probe/sourceprobe.h"
 #include "split/processclock.h"
 #include "split/splitjob.h"
 #include "split/splitjobhost.h"
@@ -162,6 +163,8 @@ private:
     QString m_helpFile;
     QString m_openDialogFilter;
     bool m_sourceLoaded = false;
+    // The loaded source's frames, read while the user marks the range.
+    BackgroundProbe m_sourceProbe;
     std::array<QPixmap, 6> m_iglStart;
 
     // About window

@@ -80,6 +80,7 @@ void TMainForm::LoadSource(const QString& path)
     if (!preferences().read(PreferencesSection::Main).aptotic)
         m_ui->edtOutputDir->setText(sourceFolder(path));
     m_sourceLoaded = true;
+    m_sourceProbe.start(path);
 
     if (!m_filterGraph->active())
         m_filterGraph->activate();
