@@ -179,6 +179,16 @@ std::optional<std::int64_t> SourceProbe::jobDurationMs() const
     return durationMs;
 }
 
+std::int64_t SourceProbe::playerOffsetMs(std::int64_t playerDurationMs) const
+{
+    const std::int64_t first = firstFrameMs.value_or(fileStartMs);
+    if (!streamsEndMs)
+        return first - fileStartMs;
+    const bool countsFromZero =
+        std::abs(playerDurationMs - *streamsEndMs) < std::abs(playerDurationMs - (*streamsEndMs - fileStartMs));
+    return countsFromZero ? first : first - fileStartMs;
+}
+
 std::optional<SourceProbe> probeSource(const QString& path, ProbeDepth depth, const std::atomic<bool>* cancel)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -192,6 +202,21 @@ std::optional<SourceProbe> probeSource(const QString& path, ProbeDepth depth, co
     // AV_TIME_BASE counts microseconds.
     if (format->duration != AV_NOPTS_VALUE)
         probe.durationMs = format->duration / (AV_TIME_BASE / 1000);
+    probe.fileStartMs = std::llround(fileStart(format.get()) * 1000);
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream* stream = format->streams[i];
+        if (stream->start_time == AV_NOPTS_VALUE || stream->duration == AV_NOPTS_VALUE)
+            continue;
+        const std::int64_t end =
+            std::llround(static_cast<double>(stream->start_time + stream->duration) * av_q2d(stream->time_base) * 1000);
+        probe.streamsEndMs = std::max(probe.streamsEndMs.value_or(end), end);
+    }
+    if (const int video = firstVideoStream(format.get()); video >= 0) {
+        const AVStream* stream = format->streams[video];
+        if (stream->start_time != AV_NOPTS_VALUE)
+            probe.firstFrameMs =
+                std::llround(static_cast<double>(stream->start_time) * av_q2d(stream->time_base) * 1000);
+    }
     if (depth == ProbeDepth::Frames)
         probe.timeline = readTimeline(format.get());
     if (cancel != nullptr && cancel->load())

@@ -18,6 +18,17 @@ struct SourceProbe
     std::optional<std::int64_t> durationMs;
     // The source's frames, when they were asked for.
     std::shared_ptr<const SourceTimeline> timeline;
+    // Where the file starts on its timestamps' own clock, and where its picture starts (the first video
+    // frame, as the header states it), in milliseconds.
+    std::int64_t fileStartMs = 0;
+    std::optional<std::int64_t> firstFrameMs;
+    // Where the last stream ends on the same clock, as the streams' headers state it.
+    std::optional<std::int64_t> streamsEndMs;
+
+    // How far a media player's clock runs ahead of the user's, which starts at the first frame: a player
+    // counts either from the timestamps' zero (as Qt's player does for an MP4 whose edit list delays its
+    // start) or from the file's start. Told apart by the length the player reports, `playerDurationMs`.
+    std::int64_t playerOffsetMs(std::int64_t playerDurationMs) const;
 
     // The length the job's checks use: from the first frame to the end of the last, where the frames were read
     // (a file whose header states no length still has them), else the header's.

@@ -105,6 +105,34 @@ TEST(SourceProbeTest, ReadsTheFramesOnTheClockOfTheFirstFrame)
     EXPECT_FALSE(mpeg->timeline->hasAudio);
 }
 
+TEST(SourceProbeTest, APlayersClockRunsAheadByWhereItCountsFrom)
+{
+    const struct
+    {
+        const char* name;
+        std::int64_t fileStart;
+        std::optional<std::int64_t> streamsEnd;
+        std::optional<std::int64_t> firstFrame;
+        std::int64_t playerDuration;
+        std::int64_t offset;
+    } cases[] = {
+        // An MP4 whose edit list starts it at 10 s: the player counts from zero and shows nothing for 10 s.
+        {"delayed MP4", 9976, 30000, 10000, 30000, 10000},
+        // A transport stream starting at 1.4 s: the player counts from the file's start.
+        {"transport stream", 1400, 21423, 1423, 20025, 23},
+        {"from zero", 0, 30000, 0, 30000, 0},
+        {"no picture", 2000, 7000, std::nullopt, 7000, 2000},
+        {"no length stated", 1400, std::nullopt, 1423, 20000, 23},
+    };
+    for (const auto& c : cases) {
+        SourceProbe probe;
+        probe.fileStartMs = c.fileStart;
+        probe.streamsEndMs = c.streamsEnd;
+        probe.firstFrameMs = c.firstFrame;
+        EXPECT_EQ(probe.playerOffsetMs(c.playerDuration), c.offset) << c.name;
+    }
+}
+
 TEST(BackgroundProbeTest, GivesTheReadingOfTheFileAsItIsNow)
 {
     if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
