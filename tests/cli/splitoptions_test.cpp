@@ -80,8 +80,9 @@ TEST(SplitOptions, RefusesACommandLineItCannotRead)
     }
 }
 
-TEST(TimeArgumentText, TakesTimeCodesAndPlainSecondsWithThePointInAnyLocale)
+TEST(TimeArgumentText, TakesTimeCodesMinutesAndSecondsAndPlainSecondsWithThePointInAnyLocale)
 {
+    // Minutes and seconds ("1:30.5") as the encoder takes them, besides the window's time codes.
     const struct
     {
         QChar separator;
@@ -91,7 +92,9 @@ TEST(TimeArgumentText, TakesTimeCodesAndPlainSecondsWithThePointInAnyLocale)
         {'.', "90", 90},       {'.', "12.25", 12.25},     {'.', "00:01:30.5", 90.5}, {'.', "1:2:3", 3723},
         {',', "12.25", 12.25}, {',', "00:00:5.25", 5.25}, {',', "00:00:5,25", 5.25}, {',', "7,5", 7.5},
         {'.', "-3", -3},       {'.', "1e2", 100},         {'.', "abc", -1},          {'.', "", -1},
-        {'.', "00:00:.5", -1}, {'.', "1:2", -1},          {'.', "00:00:-1", -1},     {'.', "-1", -1},
+        {'.', "00:00:.5", -1}, {'.', "1:2", 62},          {'.', "00:00:-1", -1},     {'.', "-1", -1},
+        {'.', "0:02", 2},      {'.', "1:30.5", 90.5},     {',', "1:30.5", 90.5},     {'.', "90:00", 5400},
+        {'.', ":5", -1},       {'.', "1:", -1},           {'.', "1:2:3:4", -1},      {'.', "0:.5", -1},
     };
     for (const auto& c : cases) {
         overrideLocaleDecimalSeparator(c.separator);
