@@ -62,7 +62,9 @@ endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${user_env} ${DESTDIR}/usr/bin/brindlecut-split --list-profiles
   RESULT_VARIABLE result OUTPUT_VARIABLE listed ERROR_VARIABLE errors)
 string(REPLACE "\n" ";" listed "${listed}")
-if(NOT result EQUAL 0 OR NOT "Mine" IN_LIST listed OR NOT "MP4 - H.264 and AAC" IN_LIST listed)
+list(FIND listed "Mine" mine)
+list(FIND listed "MP4 - H.264 and AAC" shipped)
+if(NOT result EQUAL 0 OR mine EQUAL -1 OR shipped EQUAL -1)
   list(APPEND faults "--list-profiles: exit status ${result}, listed '${listed}': ${errors}")
 endif()
 
