@@ -58,6 +58,16 @@ foreach(profile "MP4 - H.264 and AAC" Mine)
   endforeach()
 endforeach()
 
+# The list of profiles holds the shipped ones and the user's own, as --profile takes them.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${user_env} ${DESTDIR}/usr/bin/brindlecut-split --list-profiles
+  RESULT_VARIABLE result OUTPUT_VARIABLE listed ERROR_VARIABLE errors)
+string(REPLACE "\n" ";" listed "${listed}")
+list(FIND listed "Mine" mine)
+list(FIND listed "MP4 - H.264 and AAC" shipped)
+if(NOT result EQUAL 0 OR mine EQUAL -1 OR shipped EQUAL -1)
+  list(APPEND faults "--list-profiles: exit status ${result}, listed '${listed}': ${errors}")
+endif()
+
 # The first start copied the factory preferences into the user's configuration folder.
 file(READ ${shared}/Preferences.ini factory)
 if(NOT EXISTS ${home}/.config/brindlecut/Preferences.ini)
