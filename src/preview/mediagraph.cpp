@@ -46,6 +46,9 @@ void MediaGraph::activate()
     connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 playerDuration) {
         const std::optional<SourceProbe> probe = playerDuration > 0 ? probeSource(m_path) : std::nullopt;
         m_offsetMs = probe ? std::clamp<std::int64_t>(probe->playerOffsetMs(playerDuration), 0, playerDuration) : 0;
+        // The player would hold the first frame through the time before it: go straight to it.
+        if (m_offsetMs > 0 && !m_pendingSeek && m_player->position() < m_offsetMs)
+            m_player->setPosition(m_offsetMs);
         Q_EMIT durationChanged();
     });
     // A play asked for while loading can be lost (seen when the sound output cannot be opened): ask again once

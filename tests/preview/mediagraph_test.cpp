@@ -135,7 +135,10 @@ TEST_F(MediaGraphTest, TimesStartAtTheFirstFrameOfASourceThatStartsLate)
     auto* player = graph.findChild<QMediaPlayer*>();
     ASSERT_NE(player, nullptr);
     graph.renderFile(video);
+    graph.play();
     ASSERT_TRUE(waitForDuration(20000)) << graph.duration();
+    // It plays from the first frame at once, not after 10 s of nothing.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->position() >= 10000; }, 3000)) << player->position();
     graph.pause();
     graph.seek(5000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->position() >= 15000; }, kMediaTimeout)) << player->position();
