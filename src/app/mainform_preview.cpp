@@ -6,6 +6,7 @@
 #include "app/sourceintake.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "prefs/preferences.h"
 #include "preview/rangemarking.h"
 #include "preview/sourcefolder.h"
@@ -74,6 +75,11 @@ void TMainForm::takeSourceAtStartup()
 
 void TMainForm::LoadSource(const QString& path)
 {
+    // A named pipe or a device would hold the preview, the probe and the encoder until something writes to it.
+    if (isPipeOrDevice(path)) {
+        Dialogs::instance().error(this, notRegularFileText(path));
+        return;
+    }
     m_ui->panbanner->hide();
     m_ui->edtSource->setText(path);
     // The file's value, not the one in force: a fixed folder only counts once the Settings are confirmed.

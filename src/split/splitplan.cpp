@@ -19,6 +19,12 @@ bool fileExists(const QString& path)
     return !path.isEmpty() && info.exists() && !info.isDir();
 }
 
+// A named pipe or a device exists, but is no video: the encoder would wait on it for ever.
+bool sourceExists(const QString& path)
+{
+    return fileExists(path) && !isPipeOrDevice(path);
+}
+
 bool folderExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
@@ -64,7 +70,7 @@ double startMargin(const SourceTimeline& timeline)
 
 std::variant<SplitPlan, SplitRefusal> SplitPlan::make(const SplitInputs& inputs)
 {
-    if (!fileExists(inputs.sourcePath))
+    if (!sourceExists(inputs.sourcePath))
         return refusalFor(SplitCheck::SourceFile);
 
     const double start = TimeCodeToSeconds(inputs.startText);

@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 #include "app/opendialog.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "preview/mediagraph.h"
 #include "split/timecode.h"
 #include "support/fakedialogs.h"
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QVideoWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -585,6 +587,21 @@ TEST_F(MainFormPreviewTest, OpenVideoLoadsTheChosenNameWithoutCheckingIt)
     window.click("sbtnOpen");
     EXPECT_EQ(window.edit("edtSource")->text(), loaded);
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(MainFormPreviewTest, OpenVideoRefusesANamedPipe)
+{
+    const QString pipe = program.path("pipe.mp4");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    FakeFileDialogs files;
+    files.answers = {pipe};
+
+    Window window(program.appDir(), {}, media.factory());
+    window.click("sbtnOpen");
+    EXPECT_TRUE(window.edit("edtSource")->text().isEmpty());
+    EXPECT_FALSE(window.form.sourceLoaded());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, notRegularFileText(pipe));
 }
 
 } // namespace

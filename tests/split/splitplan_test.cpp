@@ -3,9 +3,11 @@
 #include "support/currentfolder.h"
 #include "support/tempprogramdir.h"
 
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +70,8 @@ TEST_F(SplitPlanTest, RefusesAtTheFirstFailingCheckOrGivesThePieceCount)
     const QString missing = program.path("nothing-here");
     const QString aFile = program.path("in/holiday.trip.mp4");
     const QString aFolder = program.path("in");
+    const QString aPipe = program.path("in/pipe.mp4");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(aPipe).constData(), 0600), 0);
     const struct
     {
         const char* what;
@@ -79,6 +83,7 @@ TEST_F(SplitPlanTest, RefusesAtTheFirstFailingCheckOrGivesThePieceCount)
         {"source missing", [&](SplitInputs& in) { in.sourcePath = missing; }, kBadSource, 0},
         {"source is a folder", [&](SplitInputs& in) { in.sourcePath = aFolder; }, kBadSource, 0},
         {"source empty", [](SplitInputs& in) { in.sourcePath.clear(); }, kBadSource, 0},
+        {"source is a named pipe", [&](SplitInputs& in) { in.sourcePath = aPipe; }, kBadSource, 0},
         {"start unreadable", [](SplitInputs& in) { in.startText = "5"; }, kBadStart, 0},
         {"start reads as -1", [](SplitInputs& in) { in.startText = "00:00:-1"; }, kBadStart, 0},
         {"start at the duration",
