@@ -125,6 +125,8 @@ std::shared_ptr<SourceTimeline> readTimeline(AVFormatContext* format)
     }
 
     timeline->hasAudio = soundEnd > soundStart;
+    // AVI states no presentation times, and its B-frames come packed with the frame before them.
+    timeline->seekable = !(formatName == "avi" && video >= 0 && format->streams[video]->codecpar->video_delay > 0);
     if (frames.empty()) {
         timeline->hasVideo = false;
         timeline->end = std::max(0.0, streamsEnd - start);

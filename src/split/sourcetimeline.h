@@ -24,6 +24,9 @@ struct SourceTimeline
     // The container finds a keyframe from its index when asked to seek; MPEG program and transport streams
     // only guess a position from the timestamps around it.
     bool seeksByIndex = true;
+    // A seek in the container leaves the decoder on the right frames. Not so in an AVI whose video holds
+    // B-frames (packed with the frame before them in MPEG-4): the encoder must decode it from the start.
+    bool seekable = true;
 
     // The end in whole milliseconds, truncated.
     std::int64_t durationMs() const;

@@ -126,8 +126,8 @@ void SplitJob::runNextPiece()
         invocation.lengthText = m_plan->lengthText(n, mode);
         invocation.switches = m_switches;
         invocation.outputPath = outputPath;
-        invocation.fastSeek = m_options.fastSeek;
-        if (m_options.fastSeek)
+        invocation.fastSeek = m_options.fastSeek && m_plan->fastSeekWorks();
+        if (invocation.fastSeek)
             invocation.seekText = m_plan->seekText(n, mode);
         // A profile that sets a frame rate asks for an even one; otherwise each frame keeps its time.
         invocation.keepFrameTimes =

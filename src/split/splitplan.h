@@ -51,6 +51,9 @@ public:
     // the encoder's clock (a hair before it, so rounding never drops it) and the piece's exact length.
     QString startText(int n, SplitMode mode) const;
     QString lengthText(int n, SplitMode mode) const;
+    // A fast seek is worth asking for: without the source's frames it is as it always was; with them, only when
+    // the container can be sought (otherwise every piece decodes from the source's start).
+    bool fastSeekWorks() const { return !m_timeline || m_timeline->seekable; }
     // Where a fast seek jumps before the exact cut: a keyframe the container is sure to reach at or before the
     // piece's first frame. Empty without the source's frames.
     QString seekText(int n, SplitMode mode) const;

@@ -36,6 +36,11 @@ const SourceKind kKinds[] = {
     {"Hevc10Bit",
      "hevc.mp4",
      {"-c:v", "libx265", "-x265-params", "log-level=none", "-pix_fmt", "yuv420p10le", "-c:a", "aac"}},
+    {"Avi", "old.avi", {"-c:v", "mpeg4", "-q:v", "3", "-g", "50", "-bf", "2", "-c:a", "libmp3lame"}},
+    {"Wmv", "windows.wmv", {"-c:v", "wmv2", "-g", "50", "-c:a", "wmav2"}},
+    {"Asf", "windows.asf", {"-c:v", "wmv2", "-g", "50", "-c:a", "wmav2", "-f", "asf"}},
+    {"Mov", "phone.mov", {"-c:v", "libx264", "-preset", "ultrafast", "-g", "50", "-c:a", "aac"}},
+    {"WebM", "web.webm", {"-c:v", "libvpx", "-deadline", "realtime", "-cpu-used", "8", "-g", "50", "-c:a", "libopus"}},
     // 100 frames at 25 a second, 100 at 10, 300 at 30: 24 s.
     {"VariableFrameRate",
      "variable.mkv",
