@@ -363,10 +363,13 @@ TEST(SplitJob, GoesOnAfterAFailedPieceAndReportsItWithTheEncodersLastLines)
     EXPECT_EQ(failed.number, 2);
     EXPECT_EQ(failed.outputPath, rig.outputDir + "/a_Clip2.mp4");
     EXPECT_EQ(failed.reason, "The encoder ended with exit code 1.");
+    // What went wrong leads; the last lines before it follow.
     const QStringList lines = failed.lastLines.split('\n');
-    ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines.front(), "noise line 32");
-    EXPECT_EQ(lines.back(), "Error opening output file");
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[0], "Error opening output file");
+    EXPECT_EQ(lines[1], "...");
+    EXPECT_EQ(lines[2], "noise line 31");
+    EXPECT_EQ(lines.back(), "noise line 40");
 
     const QString described = describeFailedPieces(rig.end->failedPieces);
     EXPECT_TRUE(described.contains("Piece 2: " + failed.outputPath)) << described.toStdString();
