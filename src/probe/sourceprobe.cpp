@@ -288,9 +288,15 @@ std::optional<PieceFault> checkWrittenPiece(const PieceExpectation& expectation)
     if (expectation.audio && !timeline->hasAudio)
         return PieceFault{QStringLiteral("The piece holds no sound.")};
 
-    // The container's own length where it states one; the packets' otherwise.
-    const double length = format->duration != AV_NOPTS_VALUE ? static_cast<double>(format->duration) / AV_TIME_BASE
-                                                             : timeline->end + timeline->encoderOffset;
+    // A piece with picture lasts as long as its picture: a sound encoder pads its first and last frames, which
+    // stretches the container's length by a sound frame or two (WMA2's in ASF are 43 ms). Sound alone: the
+    // container's own length where it states one, the packets' otherwise.
+    double length = 0;
+    if (expectation.video)
+        length = timeline->end;
+    else
+        length = format->duration != AV_NOPTS_VALUE ? static_cast<double>(format->duration) / AV_TIME_BASE
+                                                    : timeline->end + timeline->encoderOffset;
     if (std::abs(length - expectation.plannedLength) > expectation.tolerance)
         return PieceFault{QStringLiteral("The piece lasts %1 s of the %2 s planned.")
                               .arg(secondsText(length), secondsText(expectation.plannedLength)),

@@ -129,6 +129,17 @@ int ValueListRows::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 2;
 }
 
+namespace {
+
+// The volume row keeps the design's name "Volumn", by which profiles and the editor find it; the grid shows
+// the word spelt right.
+QString shownName(const QString& name)
+{
+    return name == QLatin1String("Volumn") ? QStringLiteral("Volume") : name;
+}
+
+} // namespace
+
 QVariant ValueListRows::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
@@ -136,6 +147,7 @@ QVariant ValueListRows::data(const QModelIndex& index, int role) const
     const Row& row = at(index.row());
     switch (role) {
     case Qt::DisplayRole:
+        return index.column() == 0 ? shownName(row.name) : row.value;
     case Qt::EditRole:
         return index.column() == 0 ? row.name : row.value;
     case ReadOnlyRole:

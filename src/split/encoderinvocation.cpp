@@ -1,5 +1,6 @@
 #include "split/encoderinvocation.h"
 
+#include "split/filterswitches.h"
 #include "split/windowscommandline.h"
 
 QString EncoderCommand(const EncoderInvocation& invocation)
@@ -38,7 +39,7 @@ QStringList encoderArguments(const EncoderInvocation& invocation)
     arguments << QStringLiteral("-t") << invocation.lengthText;
     if (invocation.keepFrameTimes)
         arguments << QStringLiteral("-fps_mode") << QStringLiteral("vfr");
-    arguments << splitWindowsCommandLine(invocation.switches);
+    arguments << joinFilterSwitches(splitWindowsCommandLine(invocation.switches));
     arguments << invocation.outputPath;
     return arguments;
 }

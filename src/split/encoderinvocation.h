@@ -28,5 +28,6 @@ struct EncoderInvocation
 QString EncoderCommand(const EncoderInvocation& invocation);
 
 // The same command line as an argument vector. The source and the output are one argument each whatever
-// characters they hold; the switch text is split by the Windows command-line rules.
+// characters they hold; the switch text is split by the Windows command-line rules, and its filters joined
+// (joinFilterSwitches).
 QStringList encoderArguments(const EncoderInvocation& invocation);

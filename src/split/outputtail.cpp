@@ -3,10 +3,27 @@
 #include <QList>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr qsizetype kKeptBytes = 16 * 1024;
+constexpr qsizetype kMostCauses = 3;
+
+// A line in which the encoder says what went wrong, as ffmpeg words it; its closing "Conversion failed!" only
+// repeats that something did.
+bool namesAFault(const QString& line)
+{
+    static const char* const kWords[] = {
+        "error",     "failed",    "invalid",  "not allowed", "not supported", "unsupported", "too many",
+        "too large", "too small", "cannot",   "could not",   "unable",        "no such",     "not divisible",
+        "not found", "denied",    "no space", "must be",     "incorrect",     "impossible",  "not implemented",
+    };
+    if (line.trimmed() == QLatin1String("Conversion failed!"))
+        return false;
+    return std::any_of(std::begin(kWords), std::end(kWords),
+                       [&line](const char* word) { return line.contains(QLatin1String(word), Qt::CaseInsensitive); });
+}
 
 } // namespace
 
@@ -27,38 +44,37 @@ void OutputTail::append(QByteArrayView bytes)
 
 QString OutputTail::lastLines(int count) const
 {
-    QList<QByteArray> lines = QByteArray(m_bytes).replace('\r', '\n').split('\n');
+    QList<QByteArray> raw = QByteArray(m_bytes).replace('\r', '\n').split('\n');
     // The first line of a cut tail is only the end of a line.
-    if (m_cut && !lines.isEmpty())
-        lines.removeFirst();
-    const auto textOf = [&lines](qsizetype i) {
-        QString line = QString::fromLocal8Bit(lines[i]);
+    if (m_cut && !raw.isEmpty())
+        raw.removeFirst();
+    QStringList lines;
+    for (const QByteArray& bytes : raw) {
+        QString line = QString::fromLocal8Bit(bytes);
         while (!line.isEmpty() && line.back().isSpace())
             line.chop(1);
-        return line;
-    };
-    const auto namesAnError = [](const QString& line) {
-        return line.contains(u"error", Qt::CaseInsensitive);
-    };
+        if (!line.trimmed().isEmpty())
+            lines.append(line);
+    }
+
+    // The lines that say what went wrong lead; an encoder prints them among its stream list and statistics.
+    QList<qsizetype> causes;
+    for (qsizetype i = 0; i < lines.size() && causes.size() < kMostCauses; ++i) {
+        if (namesAFault(lines[i]))
+            causes.append(i);
+    }
+    QList<qsizetype> rest;
+    for (qsizetype i = lines.size() - 1; i >= 0 && rest.size() < count; --i) {
+        if (!causes.contains(i))
+            rest.prepend(i);
+    }
 
     QStringList kept;
-    qsizetype i = lines.size() - 1;
-    for (; i >= 0 && kept.size() < count; --i) {
-        const QString line = textOf(i);
-        if (!line.trimmed().isEmpty())
-            kept.prepend(line);
-    }
-    // An encoder may print its statistics after the line that says what went wrong (a full disk, a lost
-    // source); that line then leads the last ones, so the report still tells the cause.
-    if (std::none_of(kept.cbegin(), kept.cend(), namesAnError)) {
-        for (; i >= 0; --i) {
-            const QString line = textOf(i);
-            if (namesAnError(line)) {
-                kept.prepend(QStringLiteral("..."));
-                kept.prepend(line);
-                break;
-            }
-        }
-    }
+    for (const qsizetype i : causes)
+        kept.append(lines[i]);
+    if (!causes.isEmpty() && !rest.isEmpty() && lines.size() - causes.size() > rest.size())
+        kept.append(QStringLiteral("..."));
+    for (const qsizetype i : rest)
+        kept.append(lines[i]);
     return kept.join(QLatin1Char('\n'));
 }

@@ -10,8 +10,9 @@ class OutputTail final
 public:
     void clear();
     void append(QByteArrayView bytes);
-    // The last `count` non-empty lines; carriage returns end lines too, as progress lines use them. When none
-    // of them names an error but an earlier kept line does, the last such line leads, followed by "...".
+    // What the encoder said went wrong, then the last `count` other non-empty lines; carriage returns end lines
+    // too, as progress lines use them. The first few lines that name a fault lead, and "..." stands between them
+    // and the rest when lines were left out.
     QString lastLines(int count) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "split/splitjobhost.h"
 #include "split/windowscommandline.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -117,6 +118,7 @@ void SplitJob::runNextPiece()
         const SplitMode mode = m_host.currentMode();
         m_pieceNumber = n;
         m_pieceOutputPath = outputPath;
+        m_pieceStartedAt = QDateTime::currentDateTimeUtc();
         m_pieceSpan = m_plan->pieceSpan(n, mode);
         m_progress = EncoderProgress(n, m_plan->PieceCount(), m_plan->PieceLength(mode));
         m_tail.clear();
@@ -241,7 +243,12 @@ PieceReport SplitJob::examinePiece(int exitCode, QProcess::ExitStatus status) co
         report.reason = QStringLiteral("The encoder wrote no output file.");
     else if (output.size() == 0)
         report.reason = QStringLiteral("The encoder wrote an empty output file.");
-    else if (m_options.verifyPiece && m_plan->timeline() != nullptr) {
+    // What a failed encoder wrote is of no use (often an empty file opened before it gave up); a file it never
+    // touched is left alone. The modification time is kept in whole seconds on some file systems.
+    if (!report.reason.isEmpty()) {
+        if (output.isFile() && (output.size() == 0 || output.lastModified().secsTo(m_pieceStartedAt) < 1))
+            QFile::remove(m_pieceOutputPath);
+    } else if (m_options.verifyPiece && m_plan->timeline() != nullptr) {
         if (const std::optional<PieceFault> fault = m_options.verifyPiece(expectationFor(m_pieceSpan))) {
             report.reason = fault->reason;
             // An unusable piece is no use to anyone; one that is merely longer or shorter than planned may

@@ -8,6 +8,7 @@
 #include "split/splitjoboptions.h"
 #include "split/splitplan.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QProcess>
@@ -101,6 +102,7 @@ private:
     QTimer m_killTimer;
     int m_pieceNumber = 0;
     QString m_pieceOutputPath;
+    QDateTime m_pieceStartedAt;
     PieceSpan m_pieceSpan;
     QString m_encoderCommand;
     EncoderProgress m_progress;

@@ -71,6 +71,18 @@ TEST_F(ProfileModelTest, StartsWithTheRowsTheEditorWasLaidOutFor)
     EXPECT_EQ(model.OutputExt(), "");
 }
 
+TEST_F(ProfileModelTest, TheVolumeRowKeepsItsNameAndIsShownSpeltRight)
+{
+    const ValueListRows& audio = model.rows(ProfileGrid::Audio);
+    const int row = audio.findRow("Volumn");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(audio.name(row), "Volumn");
+    EXPECT_EQ(audio.index(row, 0).data(Qt::DisplayRole).toString(), "Volume");
+    EXPECT_EQ(audio.index(row, 0).data(Qt::EditRole).toString(), "Volumn");
+    const int other = audio.findRow("Channels");
+    EXPECT_EQ(audio.index(other, 0).data(Qt::DisplayRole).toString(), "Channels");
+}
+
 TEST_F(ProfileModelTest, LoadsTheWorkedExample)
 {
     EXPECT_TRUE(model.LoadProfile(profile("example", kWorkedExample)));

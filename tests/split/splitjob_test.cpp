@@ -2,6 +2,7 @@
 #include "split/splitjob.h"
 #include "splitjobrig.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -363,10 +364,13 @@ TEST(SplitJob, GoesOnAfterAFailedPieceAndReportsItWithTheEncodersLastLines)
     EXPECT_EQ(failed.number, 2);
     EXPECT_EQ(failed.outputPath, rig.outputDir + "/a_Clip2.mp4");
     EXPECT_EQ(failed.reason, "The encoder ended with exit code 1.");
+    // What went wrong leads; the last lines before it follow.
     const QStringList lines = failed.lastLines.split('\n');
-    ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines.front(), "noise line 32");
-    EXPECT_EQ(lines.back(), "Error opening output file");
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[0], "Error opening output file");
+    EXPECT_EQ(lines[1], "...");
+    EXPECT_EQ(lines[2], "noise line 31");
+    EXPECT_EQ(lines.back(), "noise line 40");
 
     const QString described = describeFailedPieces(rig.end->failedPieces);
     EXPECT_TRUE(described.contains("Piece 2: " + failed.outputPath)) << described.toStdString();
@@ -417,7 +421,29 @@ TEST(SplitJob, CountsAPieceFailedUnlessTheEncoderEndedWellWithOutput)
         EXPECT_EQ(rig.pieces[0].reason, QString::fromLatin1(c.reason)) << c.body;
         EXPECT_EQ(rig.end->kind, Kind::Completed) << c.body;
         EXPECT_EQ(rig.end->failedPieces.size(), c.result == Result::Failed ? 1 : 0) << c.body;
+        // What a failed encoder wrote is removed.
+        EXPECT_EQ(QFile::exists(rig.pieces[0].outputPath), c.result == Result::Written) << c.body;
     }
+}
+
+TEST(SplitJob, AFailedEncoderLeavesAnOlderFileItNeverTouchedAsItWas)
+{
+    SplitJobRig rig;
+    rig.host.overwritePreference = true;
+    const QString older = rig.outputDir + "/a_Clip1.mp4";
+    QFile file(older);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("older");
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    file.close();
+    rig.encoder.write("echo 'cannot open the source'; exit 1");
+    rig.start(rig.plan("00:00:00", "00:00:15", SplitMode::OneClip));
+    ASSERT_TRUE(rig.waitForEnd());
+    ASSERT_EQ(rig.pieces.size(), 1);
+    EXPECT_EQ(rig.pieces[0].outputPath, older);
+    EXPECT_EQ(rig.pieces[0].result, Result::Failed);
+    EXPECT_EQ(QFileInfo(older).size(), 5);
 }
 
 TEST(SplitJob, ReportsAnEncoderThatCannotStartAsAStartFailure)
