@@ -9,6 +9,7 @@
 #include "prefs/preferences.h"
 #include "preview/rangemarking.h"
 #include "preview/sourcefolder.h"
+#include "probe/sourceprobe.h"
 #include "split/timecode.h"
 #include "ui_mainform.h"
 
@@ -17,12 +18,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
-
-namespace {
-
-const QString kZeroTimeCode = QStringLiteral("00:00:00");
-
-} // namespace
 
 void TMainForm::connectPreview(const PreviewMediaFactory& media)
 {
@@ -57,6 +52,7 @@ void TMainForm::connectPreview(const PreviewMediaFactory& media)
     connect(new ControlEvents(m_ui->edtStart), &ControlEvents::exited, this, &TMainForm::edtStartExit);
     connect(new ControlEvents(m_ui->edtEnd), &ControlEvents::exited, this, &TMainForm::edtEndExit);
     connect(new ControlEvents(m_ui->edtSectionQty), &ControlEvents::clicked, this, &TMainForm::edtSectionQtyClick);
+    connectKeys();
 }
 
 void TMainForm::takeSourceAtStartup()
@@ -86,6 +82,9 @@ void TMainForm::LoadSource(const QString& path)
     m_filterGraph->clear();
     m_filterGraph->renderFile(path);
     m_filterGraph->play();
+    // The frames the keys step through and the marks land on; a file libavformat cannot read has none.
+    const std::optional<SourceProbe> probed = probeSource(path, ProbeDepth::Frames);
+    m_frames = FrameNavigator(probed ? probed->timeline : nullptr, 0);
     // The media tells its length a moment later; durationChanged shows it again then.
     showDurationLabels();
 
@@ -93,8 +92,10 @@ void TMainForm::LoadSource(const QString& path)
     m_ui->tkbProgress->setSelEnd(0);
     m_ui->labStart->hide();
     m_ui->labEnd->hide();
-    m_ui->edtStart->setText(kZeroTimeCode);
-    m_ui->edtEnd->setText(kZeroTimeCode);
+    m_ui->edtStart->setText(timeText(0));
+    m_ui->edtEnd->setText(timeText(0));
+    m_markedStart = 0;
+    m_markedEnd = 0;
     m_ui->labLength->hide();
     m_filterGraph->showVideo();
 }
@@ -150,7 +151,10 @@ void TMainForm::sbtnStopPreviewClick()
 
 void TMainForm::tkbProgressTimer()
 {
-    m_ui->labCurrent->setText(SecondsToTimeCode(m_ui->tkbProgress->value()));
+    if (preciseTimes())
+        m_ui->labCurrent->setText(timeText(m_frames.frameShownAt(m_filterGraph->currentPosition())));
+    else
+        m_ui->labCurrent->setText(SecondsToTimeCode(m_ui->tkbProgress->value()));
 }
 
 void TMainForm::tmrPreviewTimer()
@@ -165,10 +169,14 @@ void TMainForm::sbtnSelStartClick()
 {
     if (!m_sourceLoaded)
         return;
+    if (preciseTimes()) {
+        markStart(m_frames.frameShownAt(m_filterGraph->currentPosition()));
+        return;
+    }
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setSelStart(bar->value());
     m_ui->edtStart->setText(SecondsToTimeCode(bar->value()));
-    placeStartMarker();
+    placeStartMarker(bar->selStart());
     showRangeLength(bar->selEnd() - bar->selStart());
 }
 
@@ -176,10 +184,14 @@ void TMainForm::sbtnSelEndClick()
 {
     if (!m_sourceLoaded)
         return;
+    if (preciseTimes()) {
+        markEnd(m_frames.frameShownAt(m_filterGraph->currentPosition()));
+        return;
+    }
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setSelEnd(bar->value());
     m_ui->edtEnd->setText(SecondsToTimeCode(bar->value()));
-    placeEndMarker();
+    placeEndMarker(bar->selEnd());
     showRangeLength(bar->selEnd() - bar->selStart());
 }
 
@@ -189,8 +201,10 @@ void TMainForm::sbtnEraseClick()
         return;
     m_ui->tkbProgress->setSelStart(0);
     m_ui->tkbProgress->setSelEnd(0);
-    m_ui->edtStart->setText(SecondsToTimeCode(0));
-    m_ui->edtEnd->setText(SecondsToTimeCode(0));
+    m_ui->edtStart->setText(timeText(0));
+    m_ui->edtEnd->setText(timeText(0));
+    m_markedStart = 0;
+    m_markedEnd = 0;
     m_ui->labStart->hide();
     m_ui->labEnd->hide();
     m_ui->labLength->hide();
@@ -217,21 +231,40 @@ void TMainForm::edtEndExit()
 
 void TMainForm::SetRangeStart(double seconds)
 {
+    if (preciseTimes()) {
+        // The field keeps the typed time to the millisecond, even past the end where the band stops; the range
+        // runs to the time the field shows, which is what the job reads.
+        m_ui->edtStart->setText(timeText(TimeCodeToSeconds(m_ui->edtStart->text())));
+        m_markedStart = clampToDuration(TimeCodeToSeconds(m_ui->edtStart->text()), m_filterGraph->duration());
+        m_ui->tkbProgress->setSelStart(barPositionOf(m_markedStart));
+        placeStartMarker(m_markedStart);
+        showPreciseRangeLength();
+        return;
+    }
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setSelStart(barPositionOf(clampToDuration(seconds, m_filterGraph->duration())));
     // The field keeps the time as typed, in its normal form, even past the end where the band stops.
     m_ui->edtStart->setText(SecondsToTimeCode(TimeCodeToSeconds(m_ui->edtStart->text())));
-    placeStartMarker();
+    placeStartMarker(bar->selStart());
     showRangeLength(bar->selEnd() - bar->selStart());
 }
 
 void TMainForm::SetRangeEnd(double seconds)
 {
+    if (preciseTimes()) {
+        // The range runs to the time the field shows, which the job reads.
+        m_ui->edtEnd->setText(timeText(TimeCodeToSeconds(m_ui->edtEnd->text())));
+        m_markedEnd = clampToDuration(TimeCodeToSeconds(m_ui->edtEnd->text()), m_filterGraph->duration());
+        m_ui->tkbProgress->setSelEnd(barPositionOf(m_markedEnd));
+        placeEndMarker(m_markedEnd);
+        showPreciseRangeLength();
+        return;
+    }
     DSTrackBar* bar = m_ui->tkbProgress;
     const double end = clampToDuration(seconds, m_filterGraph->duration());
     bar->setSelEnd(barPositionOf(end));
     m_ui->edtEnd->setText(SecondsToTimeCode(TimeCodeToSeconds(m_ui->edtEnd->text())));
-    placeEndMarker();
+    placeEndMarker(bar->selEnd());
     // The length runs to the typed end itself, not to its whole second.
     showRangeLength(end - bar->selStart());
 }
@@ -241,24 +274,24 @@ void TMainForm::edtSectionQtyClick()
     m_ui->rdbEqual->setChecked(true);
 }
 
-void TMainForm::placeStartMarker()
+void TMainForm::placeStartMarker(double seconds)
 {
     const DSTrackBar* bar = m_ui->tkbProgress;
     QLabel* marker = m_ui->labStart;
     marker->setText(QStringLiteral("[ ") + m_ui->edtStart->text());
     marker->adjustSize();
-    marker->move(startMarkerLeft(bar->selStart(), bar->maximum(), bar->width(), bar->x()), marker->y());
+    marker->move(startMarkerLeft(seconds, bar->maximum(), bar->width(), bar->x()), marker->y());
     staggerEndMarker();
     marker->show();
 }
 
-void TMainForm::placeEndMarker()
+void TMainForm::placeEndMarker(double seconds)
 {
     const DSTrackBar* bar = m_ui->tkbProgress;
     QLabel* marker = m_ui->labEnd;
     marker->setText(m_ui->edtEnd->text() + QStringLiteral(" ]"));
     marker->adjustSize();
-    marker->move(endMarkerLeft(bar->selEnd(), bar->maximum(), bar->width(), bar->x(), marker->width()), marker->y());
+    marker->move(endMarkerLeft(seconds, bar->maximum(), bar->width(), bar->x(), marker->width()), marker->y());
     staggerEndMarker();
     marker->show();
 }
