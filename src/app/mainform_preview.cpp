@@ -52,6 +52,9 @@ void TMainForm::connectPreview(const PreviewMediaFactory& media)
     connect(new ControlEvents(m_ui->edtStart), &ControlEvents::exited, this, &TMainForm::edtStartExit);
     connect(new ControlEvents(m_ui->edtEnd), &ControlEvents::exited, this, &TMainForm::edtEndExit);
     connect(new ControlEvents(m_ui->edtSectionQty), &ControlEvents::clicked, this, &TMainForm::edtSectionQtyClick);
+    // Clicking into the piece length chooses pieces of that length, as the section count does for sections.
+    connect(new ControlEvents(m_ui->edtPieceLength), &ControlEvents::clicked, m_ui->rdbEvery,
+            [this] { m_ui->rdbEvery->setChecked(true); });
     connectKeys();
 }
 

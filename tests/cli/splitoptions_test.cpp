@@ -37,6 +37,9 @@ TEST(SplitOptions, ReadsEveryOptionWithItsValueApartOrJoined)
     EXPECT_EQ(options.fastSeek, true);
     EXPECT_EQ(options.appDir, "/p");
     EXPECT_FALSE(options.help);
+    EXPECT_FALSE(options.every);
+    EXPECT_EQ(parsed({"a.mp4", "--every", "90.5"}).every, "90.5");
+    EXPECT_EQ(parsed({"--every=00:01:30", "a.mp4"}).every, "00:01:30");
 }
 
 TEST(SplitOptions, LeavesWhatIsNotGivenToTheDefaultsAndLetsTheLastWord)
@@ -72,6 +75,8 @@ TEST(SplitOptions, RefusesACommandLineItCannotRead)
         {{"a.mp4", "--overwrite=1"}, "--overwrite takes no value"},
         {{"a.mp4", "--set", "Preset"}, "--set needs \"PARAMETER=VALUE\", not \"Preset\""},
         {{"a.mp4", "--set", "=fast"}, "--set needs \"PARAMETER=VALUE\", not \"=fast\""},
+        {{"a.mp4", "--sections", "3", "--every=10"}, "--sections and --every do not go together"},
+        {{"a.mp4", "--every"}, "--every needs a value"},
     };
     for (const auto& c : cases) {
         const auto result = parseSplitOptions(c.arguments);
