@@ -31,9 +31,6 @@ void TMainForm::connectPreview(const PreviewMediaFactory& media)
     bar->setFilterGraph(m_filterGraph.get());
     connect(m_filterGraph.get(), &PreviewMedia::playingChanged, bar, &DSTrackBar::setTimerEnabled);
     connect(m_filterGraph.get(), &PreviewMedia::durationChanged, this, &TMainForm::showDurationLabels);
-    // Times are shown from the first frame, wherever the media counts from.
-    connect(m_filterGraph.get(), &PreviewMedia::firstFrameShown, this,
-            [this] { m_frames.setMediaOffsetMs(m_filterGraph->firstFramePosition()); });
     connect(bar, &DSTrackBar::OnTimer, this, &TMainForm::tkbProgressTimer);
 
     m_tmrPreview = new QTimer(this);
@@ -90,7 +87,7 @@ void TMainForm::LoadSource(const QString& path)
     m_filterGraph->play();
     // The frames the keys step through and the marks land on; a file libavformat cannot read has none.
     const std::optional<SourceProbe> probed = probeSource(path, ProbeDepth::Frames);
-    m_frames = FrameNavigator(probed ? probed->timeline : nullptr, m_filterGraph->firstFramePosition());
+    m_frames = FrameNavigator(probed ? probed->timeline : nullptr, 0);
     // The media tells its length a moment later; durationChanged shows it again then.
     showDurationLabels();
 

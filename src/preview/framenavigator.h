@@ -15,8 +15,6 @@ public:
     FrameNavigator(std::shared_ptr<const SourceTimeline> timeline, std::int64_t mediaOffsetMs);
 
     bool hasFrames() const { return m_timeline && !m_timeline->frameTimes.empty(); }
-    // Where the media showed the first frame, once it has.
-    void setMediaOffsetMs(std::int64_t mediaOffsetMs) { m_mediaOffsetMs = mediaOffsetMs; }
 
     // The time of the frame shown at a media position: the last frame that has begun.
     double frameShownAt(std::int64_t position) const;

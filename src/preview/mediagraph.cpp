@@ -3,8 +3,6 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QVideoWidget>
 #include <algorithm>
 #include <limits>
@@ -50,15 +48,6 @@ void MediaGraph::activate()
             std::exchange(m_playWhenLoaded, false))
             m_player->play();
     });
-    // The player's zero is not always the first frame's: an MP4 whose timestamps start at 10 s shows its first
-    // frame at 10000, a transport stream at the distance from its first clock reference. The first frame the
-    // source delivers tells where.
-    connect(m_videoWidget->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        if (frame.isValid() && std::exchange(m_awaitingFirstFrame, false)) {
-            m_firstFramePosition = m_player->position();
-            Q_EMIT firstFrameShown();
-        }
-    });
     connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
         if (seekable && m_pendingSeek)
             m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
@@ -71,8 +60,6 @@ void MediaGraph::clear()
         return;
     m_pendingSeek.reset();
     m_playWhenLoaded = false;
-    m_awaitingFirstFrame = false;
-    m_firstFramePosition = 0;
     m_player->stop();
     m_player->setSource(QUrl());
 }
@@ -83,8 +70,6 @@ void MediaGraph::renderFile(const QString& path)
         return;
     m_pendingSeek.reset();
     m_playWhenLoaded = false;
-    m_awaitingFirstFrame = true;
-    m_firstFramePosition = 0;
     m_player->setSource(QUrl::fromLocalFile(path));
 }
 

@@ -38,7 +38,6 @@ public:
     void stop() override;
     void showVideo() override;
     bool playing() const override;
-    std::int64_t firstFramePosition() const override { return m_firstFramePosition; }
 
     std::int32_t duration() const override;
     std::int64_t currentPosition() const override;
@@ -52,6 +51,4 @@ private:
     QVideoWidget* m_videoWidget = nullptr; // owned by the video window
     std::optional<std::int64_t> m_pendingSeek;
     bool m_playWhenLoaded = false; // a play asked for while the media loads
-    bool m_awaitingFirstFrame = false;
-    std::int64_t m_firstFramePosition = 0;
 };

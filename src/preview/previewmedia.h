@@ -32,17 +32,12 @@ public:
     virtual void showVideo() = 0;
     // Between play() and pause() or stop().
     virtual bool playing() const = 0;
-    // The position at which the media showed the source's first frame, 0 until it did. Media may count from
-    // another zero than the first frame: from the file's start, or from an offset written in its timestamps.
-    virtual std::int64_t firstFramePosition() const = 0;
 
 Q_SIGNALS:
     // play() starts playing, pause() and stop() end it.
     void playingChanged(bool playing);
     // The media told a new length (0 when a source is dropped).
     void durationChanged();
-    // The first frame of a newly rendered source is on the screen, at firstFramePosition().
-    void firstFrameShown();
 };
 
 // Makes the preview's media over `videoWindow`, which outlives it.

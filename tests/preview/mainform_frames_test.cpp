@@ -176,25 +176,6 @@ TEST_F(MainFormFramesTest, TypedFractionsAreKeptAndTheRangeComparesThem)
     }
 }
 
-TEST_F(MainFormFramesTest, TimesCountFromWhereTheMediaShowedTheFirstFrame)
-{
-    open();
-    FakeMedia& fake = media.media();
-    // Media that count from the file's timestamps, which start 10 s before the first frame here.
-    fake.showFirstFrameAt(10000);
-    press(Qt::Key_Space);
-    press(Qt::Key_Home);
-    EXPECT_EQ(fake.currentPosition(), 10000);
-    EXPECT_EQ(label("labCurrent")->text(), "00:00:00.000");
-    press(Qt::Key_Right, Qt::NoModifier, 13);
-    EXPECT_EQ(fake.currentPosition(), 10520);
-    EXPECT_EQ(label("labCurrent")->text(), "00:00:00.520");
-    press(Qt::Key_I);
-    EXPECT_EQ(edit("edtStart")->text(), "00:00:00.520");
-    press(Qt::Key_End);
-    EXPECT_EQ(fake.currentPosition(), 11960);
-}
-
 TEST_F(MainFormFramesTest, KeysInATextFieldStayThere)
 {
     open();

@@ -2,7 +2,6 @@
 #include "support/testmedia.h"
 
 #include <QMediaPlayer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,43 +93,6 @@ TEST_F(MediaGraphTest, PlaysEverySupportedContainer)
         graph.renderFile(makeTestVideo(folder.filePath(QStringLiteral("clip") + QLatin1String(extension)), 2));
         graph.play();
         EXPECT_TRUE(QTest::qWaitFor([&] { return graph.duration() > 1500; }, kMediaTimeout)) << graph.duration();
-    }
-}
-
-TEST_F(MediaGraphTest, MeasuresWhereTheFirstFrameIsShown)
-{
-    QTemporaryDir folder;
-    // A picture whose timestamps start at 10 s, and one whose start at 0. (Four seconds: GStreamer loads no MP4
-    // whose first timestamp lies five times its length in.)
-    const QString shifted = folder.filePath("shifted.mp4");
-    {
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=duration=4:size=64x48:rate=25",
-                                "-c:v", "libx264", "-preset", "ultrafast", "-output_ts_offset", "10", shifted});
-        ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0) << ffmpeg.readAllStandardError().data();
-    }
-    const struct
-    {
-        QString path;
-        std::int64_t firstFrame;
-    } cases[] = {{shifted, 10000}, {shortTestVideo(), 0}};
-
-    int shown = 0;
-    QObject::connect(&graph, &MediaGraph::firstFrameShown, &graph, [&shown] { ++shown; });
-    graph.activate();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
-        shown = 0;
-        graph.clear();
-        EXPECT_EQ(graph.firstFramePosition(), 0);
-        graph.renderFile(c.path);
-        graph.play();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return graph.duration() > 0; }, kMediaTimeout)) << c.path.toStdString();
-        // Paused, the media shows a frame even where it cannot play the sound.
-        graph.pause();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, kMediaTimeout));
-        EXPECT_NEAR(static_cast<double>(graph.firstFramePosition()), static_cast<double>(c.firstFrame), 40.0);
-        EXPECT_EQ(shown, 1);
     }
 }
 

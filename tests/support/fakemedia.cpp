@@ -27,7 +27,6 @@ void FakeMedia::clear()
     m_pendingSeek.reset();
     m_playing = false;
     m_position = 0;
-    m_firstFramePosition = 0;
     if (std::exchange(m_duration, 0) != 0)
         Q_EMIT durationChanged();
 }
@@ -40,7 +39,6 @@ void FakeMedia::renderFile(const QString& path)
     rendered.append(path);
     m_pendingSeek.reset();
     m_position = 0;
-    m_firstFramePosition = 0;
     m_loadingPath = path;
     const int load = ++m_load;
     QTimer::singleShot(0, this, [this, load] { finishLoading(load); });
@@ -54,13 +52,6 @@ void FakeMedia::finishLoading(int load)
     Q_EMIT durationChanged();
     if (m_pendingSeek)
         m_position = *std::exchange(m_pendingSeek, std::nullopt);
-}
-
-void FakeMedia::showFirstFrameAt(std::int64_t position)
-{
-    m_firstFramePosition = position;
-    m_position = position;
-    Q_EMIT firstFrameShown();
 }
 
 void FakeMedia::play()

@@ -39,12 +39,9 @@ public:
     // A file given to renderFile whose length has not been told yet.
     bool loading() const { return m_loadingPath.has_value(); }
     bool playing() const override { return m_playing; }
-    std::int64_t firstFramePosition() const override { return m_firstFramePosition; }
     bool videoShown() const { return m_videoShown; }
     // Puts the position where playing would have taken it.
     void setPosition(std::int64_t position) { m_position = position; }
-    // Shows the first frame at `position`, as media that count from another zero than the first frame do.
-    void showFirstFrameAt(std::int64_t position);
 
     // What was asked while active, in order: "activate", "clear", "renderFile", "play", "pause", "stop",
     // "showVideo", "seek".
@@ -63,7 +60,6 @@ private:
     bool m_videoShown = false;
     std::int32_t m_duration = 0;
     std::int64_t m_position = 0;
-    std::int64_t m_firstFramePosition = 0;
     std::optional<QString> m_loadingPath;
     int m_load = 0; // counts the loads, so that a replaced load does not finish
     std::optional<std::int64_t> m_pendingSeek;
