@@ -12,9 +12,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-fuzz}
 seconds=${SECONDS_EACH:-60}
-read -r -a targets <<< "${TARGETS:-numbers inifile profile listfile progress commandline}"
+read -r -a targets <<< "${TARGETS:-numbers inifile profile listfile progress commandline plan}"
 
-bash "$root/scripts/bootstrap.sh"
+bash "$root/scripts/bootstrap.sh" --test
 mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINDLECUT_FUZZ=ON \
     > "$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }

@@ -2,7 +2,10 @@
 # Times brindlecut-split against the one-pass anchor: a single ffmpeg run with the same encoder settings whose
 # segment muxer cuts the same sections. For 1, 5 and 20 equal sections of a 300-second 640x360 source it times
 # the job with fast seek off, with fast seek on, the stream-copy profile, and the anchor, then prints the
-# seconds, the ratios to the anchor and the stream copy's speed in multiples of real time.
+# seconds, the ratios to the anchor, the stream copy's speed in multiples of real time, and how exact the fast
+# job was: the frames its pieces hold against the frames of the source. A second table cuts a 20-second source
+# of each kind people have (MPEG-2 program stream, DVD VOB, MPEG-TS, timestamps from 10 s, HEVC, variable
+# frame rate) into 7 sections with fast seek and gives the same exactness figure.
 #
 # Usage: bench/split_bench.sh [BUILD_DIR]      (default: build; needs ffmpeg and a built brindlecut-split)
 # REPEAT=n runs every case n times and keeps the fastest (default 1); LENGTH=n shortens the source and
@@ -49,16 +52,33 @@ now() { echo "$EPOCHREALTIME"; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
 fastest() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
 
-# Runs the job once into a fresh folder and prints its seconds.
+# Runs the job once into a fresh folder ($work/out) and prints its seconds; a job that reports a failed piece
+# is timed all the same, with a "!" after its seconds.
 time_job() {
   local out=$work/out
   rm -rf "$out" && mkdir -p "$out"
-  local start end
+  local start end mark=""
   start=$(now)
-  "$tool" "$source" --app-dir "$app" --output-dir "$out" "$@" > /dev/null 2> "$work/job.log" ||
-    { cat "$work/job.log" >&2; echo "split_bench: the job failed" >&2; exit 1; }
+  "$tool" "$source" --app-dir "$app" --output-dir "$out" "$@" > "$work/pieces" 2> "$work/job.log" || {
+    [ $? -eq 1 ] || { cat "$work/job.log" >&2; echo "split_bench: the job failed" >&2; exit 1; }
+    mark="!"
+  }
   end=$(now)
-  elapsed "$start" "$end"
+  echo "$(elapsed "$start" "$end")$mark"
+}
+
+# The video frames a file holds, counted from its packets.
+frames_of() {
+  ffprobe -v error -select_streams v:0 -count_packets -show_entries stream=nb_read_packets -of csv=p=0 "$1"
+}
+
+# The frames the last job's pieces hold, as a percentage of `expected`: 100 when every frame is there once.
+pieces_exactness() {
+  local expected=$1 total=0 piece
+  while IFS= read -r piece; do
+    total=$((total + $(frames_of "$piece")))
+  done < "$work/pieces"
+  awk -v t="$total" -v e="$expected" 'BEGIN { printf "%.1f", 100 * t / e }'
 }
 
 # The switches of the last re-encoding piece: everything between the length after "-t" and the output path.
@@ -104,30 +124,72 @@ time_anchor() {
   elapsed "$start" "$end"
 }
 
+source_frames=$(frames_of "$source")
 rows=()
 for sections in "${sections_list[@]}"; do
-  exact="" fast="" copy="" anchor=""
+  exact="" fast="" copy="" anchor="" copy_mark=""
   for ((run = 1; run <= repeat; run++)); do
     echo "$sections sections, run $run: exact seek, fast seek, stream copy, anchor..." >&2
     reencode=(--sections "$sections" --profile "$reencode_profile" --set "$reencode_choice")
     exact=$(fastest "$exact" "$(time_job "${reencode[@]}" --exact-seek)")
-    fast=$(fastest "$fast" "$(time_job "${reencode[@]}" --fast-seek)")
+    seconds=$(time_job "${reencode[@]}" --fast-seek)
+    fast=$(fastest "$fast" "${seconds%!}")
+    exactness=$(pieces_exactness "$source_frames")
     anchor=$(fastest "$anchor" "$(time_anchor "$sections")")
-    copy=$(fastest "$copy" "$(time_job --sections "$sections" --profile "$copy_profile" --fast-seek)")
+    seconds=$(time_job --sections "$sections" --profile "$copy_profile" --fast-seek)
+    [ "${seconds%!}" != "$seconds" ] && copy_mark="!"
+    copy=$(fastest "$copy" "${seconds%!}")
   done
-  rows+=("$sections $exact $fast $copy $anchor")
+  rows+=("$sections ${exact%!} $fast $copy $anchor $exactness $copy_mark")
 done
+
+# Each kind of source, 20 s at 25 fps, cut into 7 sections with fast seek.
+kind_rows=()
+if [ "${KINDS:-1}" != 0 ]; then
+  picture=(-f lavfi -i "testsrc2=duration=20:size=320x240:rate=25" -f lavfi -i "sine=frequency=440:duration=20")
+  declare -A kinds=(
+    [program.mpg]="-c:v mpeg2video -g 50 -bf 2 -c:a mp2 -f mpeg"
+    [dvd.vob]="-c:v mpeg2video -g 15 -bf 2 -c:a ac3 -f vob"
+    [broadcast.ts]="-c:v libx264 -preset veryfast -g 50 -c:a aac"
+    [offset.mp4]="-c:v libx264 -preset veryfast -c:a aac -output_ts_offset 10"
+    [hevc.mp4]="-c:v libx265 -x265-params log-level=none -pix_fmt yuv420p10le -c:a aac"
+    [variable.mkv]="-vf setpts=if(lt(N\,100)\,N/25\,if(lt(N\,200)\,4+(N-100)/10\,14+(N-200)/30))/TB -fps_mode vfr -c:v libx264 -preset veryfast -c:a aac"
+  )
+  for name in program.mpg dvd.vob broadcast.ts offset.mp4 hevc.mp4 variable.mkv; do
+    echo "Cutting $name into 7 sections..." >&2
+    read -r -a encoding <<< "${kinds[$name]}"
+    kind_source=$work/$name
+    "$ffmpeg" -y -v error "${picture[@]}" "${encoding[@]}" "$kind_source"
+    kind_frames=$(frames_of "$kind_source")
+    saved_source=$source
+    source=$kind_source
+    seconds=$(time_job --sections 7 --profile "$reencode_profile" --set "$reencode_choice" --fast-seek)
+    source=$saved_source
+    kind_rows+=("$name $seconds $(pieces_exactness "$kind_frames")")
+  done
+fi
 
 echo
 echo "Source: ${length} s, 640x360, 25 fps, H.264 and AAC. Re-encoding: \"$reencode_profile\" with $reencode_choice."
 echo "Stream copy: \"$copy_profile\" with fast seek. Anchor: one ffmpeg run, segment muxer. Best of $repeat."
+echo "Fast exact: the frames of the fast job's pieces against the source's frames (100 % = each frame once)."
+echo "A \"!\" marks a job that reported a failed piece (the stream copy's pieces are not cut on frames yet)."
 echo
 printf '%s\n' "${rows[@]}" | awk -v l="$length" '
   BEGIN {
-    printf "%8s %11s %11s %11s %11s %10s %10s %10s %12s\n", "sections", "exact s", "fast s", "copy s", "anchor s",
-           "exact/anc", "fast/anc", "copy/anc", "copy speed"
+    printf "%8s %11s %11s %11s %11s %10s %10s %10s %12s %11s\n", "sections", "exact s", "fast s", "copy s",
+           "anchor s", "exact/anc", "fast/anc", "copy/anc", "copy speed", "fast exact"
   }
   {
-    printf "%8d %11.2f %11.2f %11.2f %11.2f %10.2f %10.2f %10.3f %11.0fx\n", $1, $2, $3, $4, $5, $2 / $5, $3 / $5,
-           $4 / $5, l / $4
+    printf "%8d %11.2f %11.2f %10.2f%1s %11.2f %10.2f %10.2f %10.3f %11.0fx %10s%%\n", $1, $2, $3, $4, $7, $5,
+           $2 / $5, $3 / $5, $4 / $5, l / $4, $6
   }'
+
+if [ ${#kind_rows[@]} -gt 0 ]; then
+  echo
+  echo "Each kind of source: 20 s, 320x240, 25 fps, 7 sections, \"$reencode_profile\" with $reencode_choice, fast seek."
+  echo
+  printf '%s\n' "${kind_rows[@]}" | awk '
+    BEGIN { printf "%-14s %10s %11s\n", "source", "fast s", "fast exact" }
+    { printf "%-14s %10s %10s%%\n", $1, $2, $3 }'
+fi

@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running Brindlecut needs.
-# Quiet when everything is already there.
+# Installs the Debian packages that building, packaging and running Brindlecut need; with --test, also those that
+# the tests, CI's checks and fuzzing need. Quiet when everything is already there.
+# Usage: bash scripts/bootstrap.sh [--test]
 set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6
   libgl-dev libavformat-dev libavcodec-dev libavutil-dev
-  # tests
-  googletest libgtest-dev xvfb xauth imagemagick
-  # tests of the desktop files and manual pages: desktop-file-validate, appstreamcli, groff
-  desktop-file-utils appstream groff-base
-  # fuzzing (bench/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
-  clang libclang-rt-dev
+  # the Debian package (cpack -G DEB): dpkg-shlibdeps, and file to find the programs it reads
+  dpkg-dev file
   # the program at run time: encoder, media playback, fonts
   ffmpeg qt6-qpa-plugins libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav fonts-dejavu-core
 )
+test_packages=(
+  # tests
+  googletest libgtest-dev xvfb xauth imagemagick
+  # tests of the desktop files and manual pages: desktop-file-validate, appstreamcli, groff
+  desktop-file-utils appstream groff-base
+  # CI's formatting check
+  clang-format
+  # fuzzing (bench/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-dev
+)
+
+case "${1:-}" in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *)
+    echo "usage: bash scripts/bootstrap.sh [--test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

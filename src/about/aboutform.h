@@ -5,13 +5,11 @@
 #include <QDialog>
 #include <memory>
 
-class QLabel;
-
 namespace Ui {
 class TAboutForm;
 }
 
-// The program's name and version, the maker's notice and links to the maker's pages.
+// The program's name and version, the maker's notice and a link to the user's guide.
 class TAboutForm final : public QDialog
 {
     Q_OBJECT
@@ -20,18 +18,17 @@ public:
     TAboutForm(const AppContext& context, QWidget* mainWindow);
     ~TAboutForm() override;
 
+    // What the guide's link opens: the guide the program ships, wherever it found it, as a file:// address.
+    QString guideAddress() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
     void btnOKClick();
-    void labWebsiteClick();
-    void labMoreClick();
     void Label8Click();
-    void Label9Click();
-    void Label10Click();
-    // Labels size themselves to their texts; a link that follows a text moves right when the text needs more room.
+    // Labels size themselves to their texts; the version line grows to the left, under the program's name.
     void fitLabels();
 
     const AppContext& m_context;

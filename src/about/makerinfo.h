@@ -1,22 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
-// Who makes the program and where its pages are, as the About window shows them.
+// Who makes the program, as the About window shows it.
 inline const QString kMakerName = QStringLiteral("The Brindlecut developers");
 inline const QString kCopyrightYear = QStringLiteral("2026");
-inline const QString kMakerWebsite = QStringLiteral("https://brindlecut.example.org/");
 
-struct ProductLink
-{
-    QString caption;
-    QString address;
-};
-
-// The three pages listed under the maker's other offerings.
-inline const std::array<ProductLink, 3> kProductLinks = {{
-    {QStringLiteral("Brindlecut User's Guide"), kMakerWebsite + QStringLiteral("guide/")},
-    {QStringLiteral("Brindlecut Release Notes"), kMakerWebsite + QStringLiteral("releases/")},
-    {QStringLiteral("Report a Problem"), kMakerWebsite + QStringLiteral("issues/")},
-}};
+// The one link of the About window: the user's guide that ships with the program. The program has no web pages,
+// so the maker's site and the other pages have no links.
+inline const QString kGuideCaption = QStringLiteral("Brindlecut User's Guide");

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "prefs/preferences.h"
+#include "profiles/profilepath.h"
 #include "ui_mainform.h"
 
 #include <QCoreApplication>
@@ -13,18 +14,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
 constexpr int kProgressPanelHeight = 289;
 constexpr QSize kPictureSize(133, 65);
-
-#ifdef Q_OS_WIN
-const QString kHelpFileName = QStringLiteral("Brindlecut.chm");
-#else
-// No CHM viewer is standard here; the guide ships as HTML.
-const QString kHelpFileName = QStringLiteral("Brindlecut.html");
-#endif
 
 const char* const kPictureNames[] = {"start_normal",  "start_hover",  "start_pressed",
                                      "cancel_normal", "cancel_hover", "cancel_pressed"};
@@ -67,14 +62,15 @@ TMainForm::~TMainForm() = default;
 void TMainForm::FormCreate(const QString& appDir)
 {
     m_context = makeAppContext(appDir);
-    m_preferences = std::make_unique<PreferenceStore>(m_context.preferencesPath(), m_context.AppDir);
+    m_preferences = std::make_unique<PreferenceStore>(m_context.preferencesPath(), m_context.defaultOutputDir());
     m_sourceLoaded = false;
     m_ui->panProgress->resize(m_ui->panProgress->width(), kProgressPanelHeight);
 
     m_context.VersionText = readVersionText(IniFile(m_context.preferencesPath()), kDefaultVersionText);
 
-    m_helpFile = m_context.AppDir + kHelpFileName;
+    m_helpFile = m_context.helpFilePath();
     QCoreApplication::setApplicationName(m_context.ProgramName);
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECUT_APP_ID));
     setWindowTitle(m_context.ProgramName + QStringLiteral(" V") + m_context.VersionText);
     const qsizetype blank = m_context.ProgramName.indexOf(QLatin1Char(' '));
     m_ui->labProgramName->setText(blank < 0 ? m_context.ProgramName : m_context.ProgramName.mid(blank + 1));
@@ -85,13 +81,13 @@ void TMainForm::FormCreate(const QString& appDir)
 
 void TMainForm::fillProfileList()
 {
-    const QString profileDir = m_context.ProfileDir();
-    if (!QFileInfo(profileDir).isDir()) {
-        Dialogs::instance().error(this, QStringLiteral("The profile folder %1 does not exist.").arg(profileDir));
+    // Installed, the user's own folder comes into being with the first profile saved there.
+    const QStringList folders = m_context.profileDirs();
+    if (std::none_of(folders.begin(), folders.end(), [](const QString& folder) { return QFileInfo(folder).isDir(); })) {
+        Dialogs::instance().error(this, QStringLiteral("The profile folder %1 does not exist.").arg(folders.front()));
         return;
     }
-    for (const QString& name : ListFilesWithExtension(profileDir, QStringLiteral(".apf")))
-        m_ui->cmbProfile->addItem(NameWithoutExtension(name));
+    m_ui->cmbProfile->addItems(::profileNames(m_context));
     m_ui->cmbProfile->setCurrentIndex(-1);
 }
 

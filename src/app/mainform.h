@@ -3,6 +3,7 @@
 #include "platform/appcontext.h"
 #include "preview/framenavigator.h"
 #include "preview/mediagraph.h"
+#include "probe/sourceprobe.h"
 #include "split/processclock.h"
 #include "split/splitjob.h"
 #include "split/splitjobhost.h"
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TMainForm;
@@ -123,6 +125,9 @@ private:
 
     // Times to the millisecond, on the frames of the source
     bool preciseTimes() const;
+    // The loaded source's frames, from the background reading (waiting for its end the first time); none for a
+    // file libavformat cannot read.
+    const FrameNavigator& frames();
     QString timeText(double seconds) const;
     void markStart(double seconds);
     void markEnd(double seconds);
@@ -180,6 +185,8 @@ private:
     QString m_helpFile;
     QString m_openDialogFilter;
     bool m_sourceLoaded = false;
+    // The loaded source's frames, read while the user marks the range.
+    BackgroundProbe m_sourceProbe;
     std::array<QPixmap, 6> m_iglStart;
 
     // About window
@@ -196,7 +203,8 @@ private:
     // Preview, range marking and source intake
     std::unique_ptr<PreviewMedia> m_filterGraph;
     QTimer* m_tmrPreview = nullptr;
-    FrameNavigator m_frames;
+    QString m_loadedSource;
+    std::optional<FrameNavigator> m_frames;
     // The marked times to the millisecond, held to the source's length.
     double m_markedStart = 0;
     double m_markedEnd = 0;

@@ -10,6 +10,15 @@
 #include <QShortcut>
 #include <algorithm>
 
+const FrameNavigator& TMainForm::frames()
+{
+    if (!m_frames) {
+        const std::optional<SourceProbe> probed = m_sourceProbe.result(m_loadedSource);
+        m_frames = FrameNavigator(probed ? probed->timeline : nullptr, 0);
+    }
+    return *m_frames;
+}
+
 bool TMainForm::preciseTimes() const
 {
     return preferences().current().preciseTimes;
@@ -65,8 +74,8 @@ void TMainForm::connectKeys()
     key(Qt::ShiftModifier | Qt::Key_Right, [this] { stepSecond(true); });
     key(Qt::Key_Up, [this] { stepKeyframe(false); });
     key(Qt::Key_Down, [this] { stepKeyframe(true); });
-    key(Qt::Key_Home, [this] { goToTime(m_frames.firstFrame()); });
-    key(Qt::Key_End, [this] { goToTime(m_frames.lastFrame(m_filterGraph->duration())); });
+    key(Qt::Key_Home, [this] { goToTime(frames().firstFrame()); });
+    key(Qt::Key_End, [this] { goToTime(frames().lastFrame(m_filterGraph->duration())); });
     key(Qt::Key_I, [this] { sbtnSelStartClick(); });
     key(Qt::Key_O, [this] { sbtnSelEndClick(); });
 }
@@ -89,10 +98,10 @@ void TMainForm::playOrPause()
 void TMainForm::goToTime(double seconds)
 {
     const std::int32_t duration = m_filterGraph->duration();
-    const double held = std::clamp(seconds, m_frames.firstFrame(), std::max(0.0, m_frames.lastFrame(duration)));
+    const double held = std::clamp(seconds, frames().firstFrame(), std::max(0.0, frames().lastFrame(duration)));
     // On the frame that shows at that time, and at the first millisecond of that frame.
-    const double frame = m_frames.frameShownAt(m_frames.positionOf(held));
-    const std::int64_t position = m_frames.positionOf(frame);
+    const double frame = frames().frameShownAt(frames().positionOf(held));
+    const std::int64_t position = frames().positionOf(frame);
     m_filterGraph->seek(position);
 
     DSTrackBar* bar = m_ui->tkbProgress;
@@ -107,17 +116,17 @@ void TMainForm::stepFrame(bool forward)
     if (m_filterGraph->playing())
         m_filterGraph->pause();
     const std::int64_t position = m_filterGraph->currentPosition();
-    goToTime(forward ? m_frames.nextFrame(position) : m_frames.previousFrame(position));
+    goToTime(forward ? frames().nextFrame(position) : frames().previousFrame(position));
 }
 
 void TMainForm::stepSecond(bool forward)
 {
-    const double shown = m_frames.frameShownAt(m_filterGraph->currentPosition());
+    const double shown = frames().frameShownAt(m_filterGraph->currentPosition());
     goToTime(forward ? shown + 1.0 : shown - 1.0);
 }
 
 void TMainForm::stepKeyframe(bool forward)
 {
     const std::int64_t position = m_filterGraph->currentPosition();
-    goToTime(forward ? m_frames.nextKeyframe(position) : m_frames.previousKeyframe(position));
+    goToTime(forward ? frames().nextKeyframe(position) : frames().previousKeyframe(position));
 }

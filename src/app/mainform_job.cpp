@@ -128,7 +128,7 @@ void TMainForm::ResetImageButtons()
 
 void TMainForm::imgStartClick()
 {
-    const QString chosenProfile = profilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText());
+    const QString chosenProfile = profilePath(m_context, m_ui->cmbProfile->currentText());
     QString switches;
     try {
         if (m_opSettingForm) {
@@ -164,7 +164,7 @@ void TMainForm::RunSplitJob(const QString& profilePath, const QString& switches)
     inputs.outputDir = m_ui->edtOutputDir->text();
     // The file's own length, read as brindlecut-split reads it, so Start needs no word from the preview. Where
     // the file states none the preview's length stands in, so nothing accepted before is refused now.
-    const std::optional<SourceProbe> probed = probeSource(inputs.sourcePath, ProbeDepth::Frames);
+    const std::optional<SourceProbe> probed = m_sourceProbe.result(inputs.sourcePath);
     const std::optional<std::int64_t> probedMs = probed ? probed->jobDurationMs() : std::nullopt;
     inputs.durationMs = probedMs.value_or(m_filterGraph->duration());
     if (probed)

@@ -9,7 +9,6 @@
 #include "prefs/preferences.h"
 #include "preview/rangemarking.h"
 #include "preview/sourcefolder.h"
-#include "probe/sourceprobe.h"
 #include "split/timecode.h"
 #include "ui_mainform.h"
 
@@ -79,15 +78,16 @@ void TMainForm::LoadSource(const QString& path)
     if (!preferences().read(PreferencesSection::Main).aptotic)
         m_ui->edtOutputDir->setText(sourceFolder(path));
     m_sourceLoaded = true;
+    m_sourceProbe.start(path);
 
     if (!m_filterGraph->active())
         m_filterGraph->activate();
     m_filterGraph->clear();
     m_filterGraph->renderFile(path);
     m_filterGraph->play();
-    // The frames the keys step through and the marks land on; a file libavformat cannot read has none.
-    const std::optional<SourceProbe> probed = probeSource(path, ProbeDepth::Frames);
-    m_frames = FrameNavigator(probed ? probed->timeline : nullptr, 0);
+    // The frames are taken from the background reading when a key or a mark first needs them.
+    m_loadedSource = path;
+    m_frames.reset();
     // The media tells its length a moment later; durationChanged shows it again then.
     showDurationLabels();
 
@@ -155,7 +155,9 @@ void TMainForm::sbtnStopPreviewClick()
 void TMainForm::tkbProgressTimer()
 {
     if (preciseTimes())
-        m_ui->labCurrent->setText(timeText(m_frames.frameShownAt(m_filterGraph->currentPosition())));
+        // The tick does not wait for the frames: until they are read it shows the position itself.
+        m_ui->labCurrent->setText(
+            timeText(m_frames.value_or(FrameNavigator()).frameShownAt(m_filterGraph->currentPosition())));
     else
         m_ui->labCurrent->setText(SecondsToTimeCode(m_ui->tkbProgress->value()));
 }
@@ -173,7 +175,7 @@ void TMainForm::sbtnSelStartClick()
     if (!m_sourceLoaded)
         return;
     if (preciseTimes()) {
-        markStart(m_frames.frameShownAt(m_filterGraph->currentPosition()));
+        markStart(frames().frameShownAt(m_filterGraph->currentPosition()));
         return;
     }
     DSTrackBar* bar = m_ui->tkbProgress;
@@ -188,7 +190,7 @@ void TMainForm::sbtnSelEndClick()
     if (!m_sourceLoaded)
         return;
     if (preciseTimes()) {
-        markEnd(m_frames.frameShownAt(m_filterGraph->currentPosition()));
+        markEnd(frames().frameShownAt(m_filterGraph->currentPosition()));
         return;
     }
     DSTrackBar* bar = m_ui->tkbProgress;

@@ -40,7 +40,7 @@ void TMainForm::cmbProfileChange()
     if (!m_opSettingForm)
         return;
     try {
-        m_opSettingForm->LoadProfile(profilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText()));
+        m_opSettingForm->LoadProfile(profilePath(m_context, m_ui->cmbProfile->currentText()));
     } catch (const BrindlecutError& error) {
         Dialogs::instance().error(this, error.text());
     }

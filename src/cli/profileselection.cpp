@@ -40,3 +40,15 @@ ProfileSelection selectProfile(const QString& profilePath, const QList<Parameter
     selection.outputExt = model.OutputExt();
     return selection;
 }
+
+QString unknownProfileText(const QString& name, const QStringList& names, const QStringList& folders)
+{
+    QString text = name.isEmpty() ? QString() : QStringLiteral("There is no profile \"%1\". ").arg(name);
+    if (names.isEmpty())
+        return text + QStringLiteral("There are no profiles in ") + folders.join(QStringLiteral(" or ")) +
+               QLatin1Char('.');
+    text += QStringLiteral("The profiles are:");
+    for (const QString& profile : names)
+        text += QStringLiteral("\n  ") + profile;
+    return text;
+}

@@ -1,6 +1,8 @@
 #include "cli/progressprinter.h"
 
 #include <QIODevice>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -54,7 +56,9 @@ void ProgressPrinter::pieceStarted(int number, int count, const QString& label)
     m_state.label = label;
     m_state.currentPosition = 0;
     m_plainTenths = -1;
-    if (m_terminal) {
+    if (m_format == ProgressFormat::Json) {
+        writeJson();
+    } else if (m_terminal) {
         redraw();
     } else {
         m_plainTenths = 0;
@@ -66,7 +70,9 @@ void ProgressPrinter::progressChanged(int currentPosition, int totalPosition)
 {
     m_state.currentPosition = currentPosition;
     m_state.totalPosition = totalPosition;
-    if (m_terminal) {
+    if (m_format == ProgressFormat::Json) {
+        writeJson();
+    } else if (m_terminal) {
         redraw();
     } else if (currentPosition / 10 > m_plainTenths) {
         m_plainTenths = currentPosition / 10;
@@ -78,7 +84,9 @@ void ProgressPrinter::clockChanged(const QString& elapsed, const QString& remain
 {
     m_state.elapsed = elapsed;
     m_state.remaining = remaining;
-    if (m_terminal && m_lineOpen)
+    if (m_format == ProgressFormat::Json && m_state.pieceNumber > 0)
+        writeJson();
+    else if (m_terminal && m_lineOpen)
         redraw();
 }
 
@@ -92,6 +100,11 @@ void ProgressPrinter::endLine()
 
 void ProgressPrinter::message(const QString& text)
 {
+    if (m_format == ProgressFormat::Json) {
+        const QJsonObject object{{QStringLiteral("message"), text}};
+        m_device.write(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+        return;
+    }
     endLine();
     write(text + QLatin1Char('\n'));
 }
@@ -108,6 +121,15 @@ void ProgressPrinter::redraw()
     write(kRedrawStart + line + kEraseRest);
     m_drawn = line;
     m_lineOpen = true;
+}
+
+void ProgressPrinter::writeJson()
+{
+    const QByteArray json = renderProgressJson(m_state);
+    if (json == m_lastJson)
+        return;
+    m_device.write(json + '\n');
+    m_lastJson = json;
 }
 
 void ProgressPrinter::write(const QString& text)

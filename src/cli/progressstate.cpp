@@ -1,5 +1,8 @@
 #include "cli/progressstate.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 QString renderProgressLine(const ProgressState& state)
 {
     return QStringLiteral("[%1/%2] %3  Current: %4%  Total: %5%  Elapsed: %6  Remaining: %7")
@@ -9,4 +12,14 @@ QString renderProgressLine(const ProgressState& state)
         .arg(state.currentPosition)
         .arg(state.totalPosition)
         .arg(state.elapsed, state.remaining);
+}
+
+QByteArray renderProgressJson(const ProgressState& state)
+{
+    const QJsonObject object{
+        {QStringLiteral("piece"), state.pieceNumber},       {QStringLiteral("pieces"), state.pieceCount},
+        {QStringLiteral("current"), state.currentPosition}, {QStringLiteral("total"), state.totalPosition},
+        {QStringLiteral("elapsed"), state.elapsed},         {QStringLiteral("remaining"), state.remaining},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }

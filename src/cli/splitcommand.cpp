@@ -4,8 +4,11 @@
 #include "cli/interruptwatcher.h"
 #include "cli/splitoptions.h"
 #include "platform/errors.h"
+#include "platform/inifile.h"
 #include "platform/paths.h"
+#include "prefs/preferences.h"
 #include "probe/sourceprobe.h"
+#include "profiles/profilepath.h"
 #include "split/splitcheck.h"
 #include "split/splitjob.h"
 #include "split/splitplan.h"
@@ -70,12 +73,25 @@ std::optional<int> SplitCommand::prepare()
         return kExitRefused;
     }
     const SplitOptions& options = std::get<SplitOptions>(parsed);
+    m_printer.setFormat(options.progressFormat);
+    m_listEnd = options.nullTerminated ? '\0' : '\n';
     if (options.help) {
         m_out.write(splitUsage().toLocal8Bit());
         return kExitWritten;
     }
 
     m_context = makeAppContext(options.appDir.value_or(m_executableDir));
+    if (options.version) {
+        // The version the window's title shows.
+        const QString version = readVersionText(IniFile(m_context.preferencesPath()), kDefaultVersionText);
+        m_out.write(QStringLiteral("%1 (%2) %3\n").arg(kToolName, m_context.ProgramName, version).toLocal8Bit());
+        return kExitWritten;
+    }
+    if (options.listProfiles) {
+        for (const QString& name : profileNames(m_context))
+            writeListed(name);
+        return kExitWritten;
+    }
     const QString source = absolutePath(options.source);
     // A named pipe or a device would hold the probe until something writes to it, and the encoder after it.
     if (isPipeOrDevice(source)) {
@@ -104,8 +120,14 @@ std::optional<int> SplitCommand::prepare()
     }
 
     const auto made = SplitPlan::make(m_settings.inputs);
-    if (const auto* refusal = std::get_if<SplitRefusal>(&made))
-        return refuse(*refusal);
+    if (const auto* refusal = std::get_if<SplitRefusal>(&made)) {
+        const int status = refuse(*refusal);
+        // The window shows its list; a script's user is told what there is.
+        if (*refusal == refusalFor(SplitCheck::Profile))
+            m_printer.message(
+                unknownProfileText(m_settings.profileName, profileNames(m_context), m_context.profileDirs()));
+        return status;
+    }
     const SplitPlan& plan = std::get<SplitPlan>(made);
     // The window runs no piece and reports success; a script asking for no piece has made a mistake.
     if (plan.PieceCount() < 1)
@@ -180,8 +202,13 @@ void SplitCommand::pieceEnded(const PieceReport& report)
 {
     m_printer.endLine();
     if (report.result == PieceReport::Result::Written)
-        m_out.write((report.outputPath + QLatin1Char('\n')).toLocal8Bit());
+        writeListed(report.outputPath);
     noticeSignal();
+}
+
+void SplitCommand::writeListed(const QString& name)
+{
+    m_out.write(name.toLocal8Bit() + m_listEnd);
 }
 
 void SplitCommand::jobEnded(const SplitJobEnd& end)

@@ -27,7 +27,8 @@ class SplitCommand final : public QObject, private SplitJobHost
     Q_OBJECT
 
 public:
-    // `out` receives the path of every piece written, one a line; `err` the progress and every message.
+    // `out` receives the path of every piece written, one a line (or each ending with a NUL, as -0 asks); `err`
+    // the progress and every message.
     SplitCommand(QStringList arguments, QString executableDir, QIODevice& out, QIODevice& err, bool errIsTerminal,
                  int terminalColumns, QObject* parent = nullptr);
     ~SplitCommand() override;
@@ -52,6 +53,8 @@ private:
     void noticeSignal();
     void pieceStarted(int number, const QString& label);
     void pieceEnded(const PieceReport& report);
+    // One name of a list on standard output, with its end.
+    void writeListed(const QString& name);
     void jobEnded(const SplitJobEnd& end);
     void clockTick();
     void finish(int status);
@@ -67,6 +70,7 @@ private:
     ProfileSelection m_profile;
     std::unique_ptr<SplitJob> m_job;
     int m_pieceCount = 0;
+    char m_listEnd = '\n';
     QStringList m_declined; // outputs that appeared during the job and were left alone
     QTimer m_clockTimer;
     ProcessClock m_clock;

@@ -16,6 +16,10 @@ enum class Option
     FastSeek,
     ExactSeek,
     Help,
+    Version,
+    ListProfiles,
+    NullTerminated,
+    Progress,
 };
 
 struct OptionName
@@ -39,6 +43,11 @@ constexpr OptionName kOptions[] = {
     {"--exact-seek", Option::ExactSeek, false},
     {"--help", Option::Help, false},
     {"-h", Option::Help, false},
+    {"--version", Option::Version, false},
+    {"--list-profiles", Option::ListProfiles, false},
+    {"--null", Option::NullTerminated, false},
+    {"-0", Option::NullTerminated, false},
+    {"--progress", Option::Progress, true},
 };
 
 const OptionName* findOption(const QString& name)
@@ -99,6 +108,23 @@ std::optional<OptionError> apply(SplitOptions& options, Option option, const QSt
     case Option::Help:
         options.help = true;
         break;
+    case Option::Version:
+        options.version = true;
+        break;
+    case Option::ListProfiles:
+        options.listProfiles = true;
+        break;
+    case Option::NullTerminated:
+        options.nullTerminated = true;
+        break;
+    case Option::Progress:
+        if (value == QLatin1String("text"))
+            options.progressFormat = ProgressFormat::Text;
+        else if (value == QLatin1String("json"))
+            options.progressFormat = ProgressFormat::Json;
+        else
+            return error(QStringLiteral("--progress takes text or json, not \"%1\"").arg(value));
+        break;
     }
     return std::nullopt;
 }
@@ -142,7 +168,8 @@ std::variant<SplitOptions, OptionError> parseSplitOptions(const QStringList& arg
             return *refused;
     }
 
-    if (options.help)
+    // These need no source.
+    if (options.help || options.version || options.listProfiles)
         return options;
     if (options.sections && options.every)
         return error(QStringLiteral("--sections and --every do not go together"));
@@ -159,7 +186,9 @@ QString splitUsage()
     return QStringLiteral(
         "Usage: brindlecut-split SOURCE [--start TIME] [--end TIME] [--sections N | --every TIME] [--profile NAME]\n"
         "                        [--set \"PARAMETER=VALUE\"]... [--output-dir DIR] [--overwrite]\n"
-        "                        [--fast-seek | --exact-seek] [--app-dir DIR]\n"
+        "                        [--fast-seek | --exact-seek] [--app-dir DIR] [-0] [--progress=json]\n"
+        "       brindlecut-split --list-profiles [-0] [--app-dir DIR]\n"
+        "       brindlecut-split --version | --help\n"
         "\n"
         "Cuts the range of SOURCE from --start to --end out as one clip, into N equal sections, or into pieces\n"
         "of a given length (the last takes the rest), and writes\n"
@@ -179,8 +208,16 @@ QString splitUsage()
         "  --exact-seek        decode up to each piece instead\n"
         "  --app-dir DIR       the program folder with Profiles/, Preferences.ini and the encoder\n"
         "                      (default: this program's folder)\n"
+        "  -0, --null          end each name listed on standard output with a NUL, not a line break\n"
+        "  --progress=FORMAT   text (default) or json: one JSON object a line on standard error, the\n"
+        "                      progress as {\"piece\", \"pieces\", \"current\", \"total\", \"elapsed\",\n"
+        "                      \"remaining\"}, each message as {\"message\"}\n"
+        "  --list-profiles     list the profiles' names, one a line, and exit\n"
+        "  --version           print the program's name and version and exit\n"
+        "  -h, --help          print this text and exit\n"
         "\n"
-        "TIME is hours:minutes:seconds (00:01:30.5) or plain seconds (90.5).\n"
+        "TIME is hours:minutes:seconds (00:01:30.5), minutes:seconds (1:30.5) or plain seconds (90.5).\n"
+        "The pieces written are listed on standard output; progress and messages go to standard error.\n"
         "Exit status: 0 every piece was written, 1 a piece was not, 2 refused before anything was written,\n"
-        "130 interrupted.\n");
+        "128 + the signal's number when a signal ends it (130 Ctrl-C).\n");
 }

@@ -2,6 +2,7 @@
 
 #include "cli/optionerror.h"
 #include "cli/parameterchoice.h"
+#include "cli/progressformat.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,10 @@ struct SplitOptions
     std::optional<bool> fastSeek; // --fast-seek or --exact-seek; the preference when neither
     std::optional<QString> appDir;
     bool help = false;
+    bool version = false;
+    bool listProfiles = false;
+    bool nullTerminated = false; // -0: each listed name ends with a NUL, not a line break
+    ProgressFormat progressFormat = ProgressFormat::Text;
 };
 
 // Reads the arguments after the program's name. An option's value follows it ("--start 10") or is joined to

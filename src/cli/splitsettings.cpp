@@ -19,17 +19,18 @@ QString wholeSourceEnd(std::int64_t durationMs)
 
 QString defaultProfileName(const AppContext& context)
 {
-    const QStringList files = ListFilesWithExtension(context.ProfileDir(), QStringLiteral(".apf"));
-    if (files.isEmpty())
+    const QStringList names = profileNames(context);
+    if (names.isEmpty())
         return {};
-    const std::int32_t saved = PreferenceStore(context.preferencesPath(), context.AppDir).savedProfileIndex();
-    return NameWithoutExtension(files.value(saved, files.front()));
+    const std::int32_t saved =
+        PreferenceStore(context.preferencesPath(), context.defaultOutputDir()).savedProfileIndex();
+    return names.value(saved, names.front());
 }
 
 SplitSettings resolveSplitSettings(const SplitOptions& options, const AppContext& context, std::int64_t durationMs)
 {
     const Preferences preferences =
-        PreferenceStore(context.preferencesPath(), context.AppDir).read(PreferencesSection::Main);
+        PreferenceStore(context.preferencesPath(), context.defaultOutputDir()).read(PreferencesSection::Main);
 
     SplitSettings settings;
     SplitInputs& inputs = settings.inputs;
@@ -42,7 +43,7 @@ SplitSettings resolveSplitSettings(const SplitOptions& options, const AppContext
     inputs.sectionText = options.sections.value_or(QString());
     inputs.pieceLengthText = options.every ? timeArgumentText(*options.every) : QString();
     settings.profileName = options.profile ? *options.profile : defaultProfileName(context);
-    inputs.profilePath = profilePath(context.ProfileDir(), settings.profileName);
+    inputs.profilePath = profilePath(context, settings.profileName);
     if (options.outputDir)
         inputs.outputDir = absolutePath(*options.outputDir);
     else

@@ -4,7 +4,10 @@
 
 QString timeArgumentText(const QString& argument)
 {
-    QString text = argument.contains(QLatin1Char(':')) ? argument : QStringLiteral("0:0:") + argument;
+    // Seconds and minutes:seconds are a time code whose leading fields are zero.
+    static const QString kLeadingFields[] = {QStringLiteral("0:0:"), QStringLiteral("0:"), QString()};
+    const qsizetype colons = argument.count(QLatin1Char(':'));
+    QString text = colons < 2 ? kLeadingFields[colons] + argument : argument;
     // Scripts write the point; the job reads the user's separator.
     text.replace(QLatin1Char('.'), localeDecimalSeparator());
     return text;

@@ -26,9 +26,10 @@ public:
         return chosenFile(dialog);
     }
 
-    std::optional<QString> saveFile(QWidget* owner, const QString& filter, const QString& defaultExtension) override
+    std::optional<QString> saveFile(QWidget* owner, const QString& filter, const QString& defaultExtension,
+                                    const QString& startFolder) override
     {
-        QFileDialog dialog(owner, QString(), QString(), filter);
+        QFileDialog dialog(owner, QString(), startFolder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(defaultExtension.mid(1));

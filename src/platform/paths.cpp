@@ -106,6 +106,12 @@ QStringList ListFilesWithExtension(const QString& folder, const QString& extensi
             names.append(name);
     }
 
+    sortWithoutCase(names);
+    return names;
+}
+
+void sortWithoutCase(QStringList& names)
+{
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
@@ -113,7 +119,6 @@ QStringList ListFilesWithExtension(const QString& folder, const QString& extensi
         // Names equal but for case still need a fixed order.
         return order != 0 ? order < 0 : a < b;
     });
-    return names;
 }
 
 bool isPipeOrDevice(const QString& path)

@@ -36,6 +36,10 @@ bool HasSupportedExtension(const QString& path, const QStringList& extensions, P
 // regard to ASCII case, sorted without regard to case in the user's collation.
 QStringList ListFilesWithExtension(const QString& folder, const QString& extension);
 
+// Sorts file names as ListFilesWithExtension does: without regard to case in the user's collation, names equal
+// but for case in a fixed order.
+void sortWithoutCase(QStringList& names);
+
 // Whether `path` names something that exists but is neither a regular file nor a folder: a named pipe, a
 // socket or a device. Opening one may block for good, so such a path is refused before anything opens it.
 bool isPipeOrDevice(const QString& path);

@@ -1,5 +1,7 @@
 #include "preview/mediagraph.h"
 
+#include "probe/sourceprobe.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -40,7 +42,12 @@ void MediaGraph::activate()
     m_player = new QMediaPlayer(this);
     m_player->setAudioOutput(m_audioOutput);
     m_player->setVideoOutput(m_videoWidget);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaGraph::durationChanged);
+    // Times are the user's, which start at the first frame; the player may count from the timestamps' zero.
+    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 playerDuration) {
+        const std::optional<SourceProbe> probe = playerDuration > 0 ? probeSource(m_path) : std::nullopt;
+        m_offsetMs = probe ? std::clamp<std::int64_t>(probe->playerOffsetMs(playerDuration), 0, playerDuration) : 0;
+        Q_EMIT durationChanged();
+    });
     // A play asked for while loading can be lost (seen when the sound output cannot be opened): ask again once
     // the media is there.
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
@@ -50,7 +57,7 @@ void MediaGraph::activate()
     });
     connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
         if (seekable && m_pendingSeek)
-            m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
+            m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt) + m_offsetMs);
     });
 }
 
@@ -60,6 +67,7 @@ void MediaGraph::clear()
         return;
     m_pendingSeek.reset();
     m_playWhenLoaded = false;
+    m_path.clear();
     m_player->stop();
     m_player->setSource(QUrl());
 }
@@ -70,6 +78,8 @@ void MediaGraph::renderFile(const QString& path)
         return;
     m_pendingSeek.reset();
     m_playWhenLoaded = false;
+    m_path = path;
+    m_offsetMs = 0;
     m_player->setSource(QUrl::fromLocalFile(path));
 }
 
@@ -116,14 +126,14 @@ std::int32_t MediaGraph::duration() const
     if (!active())
         return 0;
     return static_cast<std::int32_t>(
-        std::clamp<qint64>(m_player->duration(), 0, std::numeric_limits<std::int32_t>::max()));
+        std::clamp<qint64>(m_player->duration() - m_offsetMs, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int64_t MediaGraph::currentPosition() const
 {
     if (!active())
         return 0;
-    return m_pendingSeek ? *m_pendingSeek : m_player->position();
+    return m_pendingSeek ? *m_pendingSeek : std::max<std::int64_t>(0, m_player->position() - m_offsetMs);
 }
 
 std::int64_t MediaGraph::stopPosition() const
@@ -139,5 +149,5 @@ void MediaGraph::seek(std::int64_t position)
     if (!m_player->isSeekable() && m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
         m_pendingSeek = position;
     else
-        m_player->setPosition(position);
+        m_player->setPosition(position + m_offsetMs);
 }

@@ -46,9 +46,11 @@ public:
 
 private:
     QWidget* m_videoWindow;
-    QMediaPlayer* m_player = nullptr;      // a child of the graph
-    QAudioOutput* m_audioOutput = nullptr; // a child of the graph
-    QVideoWidget* m_videoWidget = nullptr; // owned by the video window
-    std::optional<std::int64_t> m_pendingSeek;
-    bool m_playWhenLoaded = false; // a play asked for while the media loads
+    QMediaPlayer* m_player = nullptr;          // a child of the graph
+    QAudioOutput* m_audioOutput = nullptr;     // a child of the graph
+    QVideoWidget* m_videoWidget = nullptr;     // owned by the video window
+    std::optional<std::int64_t> m_pendingSeek; // on the user's clock
+    QString m_path;                            // the file rendered
+    std::int64_t m_offsetMs = 0;               // how far the player's clock runs ahead of the user's
+    bool m_playWhenLoaded = false;             // a play asked for while the media loads
 };

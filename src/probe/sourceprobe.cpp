@@ -34,8 +34,13 @@ QByteArray fileName(const QString& path)
 #endif
 }
 
+int interrupted(void* cancel)
+{
+    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
 // Opens `path` and reads its stream information; on failure `error` holds libavformat's code.
-FormatHandle openMedia(const QString& path, int& error)
+FormatHandle openMedia(const QString& path, int& error, const std::atomic<bool>* cancel = nullptr)
 {
     // Callers report an unreadable file themselves; libavformat's own complaints would only repeat it.
     av_log_set_level(AV_LOG_QUIET);
@@ -46,6 +51,8 @@ FormatHandle openMedia(const QString& path, int& error)
     }
     // Some containers (MPEG program streams) state a time only on some packets; fill in the others.
     format->flags |= AVFMT_FLAG_GENPTS;
+    if (cancel != nullptr)
+        format->interrupt_callback = {interrupted, const_cast<std::atomic<bool>*>(cancel)};
     const QByteArray name = fileName(path);
     error = avformat_open_input(&format, name.constData(), nullptr, nullptr);
     if (error < 0)
@@ -172,12 +179,22 @@ std::optional<std::int64_t> SourceProbe::jobDurationMs() const
     return durationMs;
 }
 
-std::optional<SourceProbe> probeSource(const QString& path, ProbeDepth depth)
+std::int64_t SourceProbe::playerOffsetMs(std::int64_t playerDurationMs) const
+{
+    const std::int64_t first = firstFrameMs.value_or(fileStartMs);
+    if (!streamsEndMs)
+        return first - fileStartMs;
+    const bool countsFromZero =
+        std::abs(playerDurationMs - *streamsEndMs) < std::abs(playerDurationMs - (*streamsEndMs - fileStartMs));
+    return countsFromZero ? first : first - fileStartMs;
+}
+
+std::optional<SourceProbe> probeSource(const QString& path, ProbeDepth depth, const std::atomic<bool>* cancel)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return std::nullopt;
     int error = 0;
-    const FormatHandle format = openMedia(path, error);
+    const FormatHandle format = openMedia(path, error, cancel);
     if (!format || format->nb_streams == 0)
         return std::nullopt;
 
@@ -185,33 +202,96 @@ std::optional<SourceProbe> probeSource(const QString& path, ProbeDepth depth)
     // AV_TIME_BASE counts microseconds.
     if (format->duration != AV_NOPTS_VALUE)
         probe.durationMs = format->duration / (AV_TIME_BASE / 1000);
+    probe.fileStartMs = std::llround(fileStart(format.get()) * 1000);
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream* stream = format->streams[i];
+        if (stream->start_time == AV_NOPTS_VALUE || stream->duration == AV_NOPTS_VALUE)
+            continue;
+        const std::int64_t end =
+            std::llround(static_cast<double>(stream->start_time + stream->duration) * av_q2d(stream->time_base) * 1000);
+        probe.streamsEndMs = std::max(probe.streamsEndMs.value_or(end), end);
+    }
+    if (const int video = firstVideoStream(format.get()); video >= 0) {
+        const AVStream* stream = format->streams[video];
+        if (stream->start_time != AV_NOPTS_VALUE)
+            probe.firstFrameMs =
+                std::llround(static_cast<double>(stream->start_time) * av_q2d(stream->time_base) * 1000);
+    }
     if (depth == ProbeDepth::Frames)
         probe.timeline = readTimeline(format.get());
+    if (cancel != nullptr && cancel->load())
+        return std::nullopt;
     return probe;
 }
 
-std::optional<QString> checkWrittenPiece(const PieceExpectation& expectation)
+BackgroundProbe::~BackgroundProbe()
+{
+    stop();
+}
+
+BackgroundProbe::FileState BackgroundProbe::stateOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return {path, info.isFile() ? info.size() : -1, info.lastModified()};
+}
+
+void BackgroundProbe::stop()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+    if (m_reading.valid())
+        m_reading.wait();
+    m_reading = {};
+    m_cancel.reset();
+    m_result.reset();
+    m_file = {};
+}
+
+void BackgroundProbe::start(const QString& path)
+{
+    stop();
+    m_file = stateOf(path);
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    m_reading = std::async(std::launch::async,
+                           [path, cancel = m_cancel] { return probeSource(path, ProbeDepth::Frames, cancel.get()); });
+}
+
+std::optional<SourceProbe> BackgroundProbe::result(const QString& path)
+{
+    if (m_file.path.isEmpty() || !(stateOf(path) == m_file)) {
+        stop();
+        m_file = stateOf(path);
+        m_result = probeSource(path, ProbeDepth::Frames);
+        return m_result;
+    }
+    if (m_reading.valid())
+        m_result = m_reading.get();
+    return m_result;
+}
+
+std::optional<PieceFault> checkWrittenPiece(const PieceExpectation& expectation)
 {
     int error = 0;
     const FormatHandle format = openMedia(expectation.outputPath, error);
     if (!format) {
         char text[AV_ERROR_MAX_STRING_SIZE] = {};
         av_strerror(error, text, sizeof text);
-        return QStringLiteral("The piece cannot be read: %1.").arg(QString::fromUtf8(text));
+        return PieceFault{QStringLiteral("The piece cannot be read: %1.").arg(QString::fromUtf8(text))};
     }
     const std::shared_ptr<const SourceTimeline> timeline = readTimeline(format.get());
     if (!timeline)
-        return QStringLiteral("The piece cannot be read.");
+        return PieceFault{QStringLiteral("The piece cannot be read.")};
     if (expectation.video && !timeline->hasVideo)
-        return QStringLiteral("The piece holds no video.");
+        return PieceFault{QStringLiteral("The piece holds no video.")};
     if (expectation.audio && !timeline->hasAudio)
-        return QStringLiteral("The piece holds no sound.");
+        return PieceFault{QStringLiteral("The piece holds no sound.")};
 
     // The container's own length where it states one; the packets' otherwise.
     const double length = format->duration != AV_NOPTS_VALUE ? static_cast<double>(format->duration) / AV_TIME_BASE
                                                              : timeline->end + timeline->encoderOffset;
     if (std::abs(length - expectation.plannedLength) > expectation.tolerance)
-        return QStringLiteral("The piece lasts %1 s of the %2 s planned.")
-            .arg(secondsText(length), secondsText(expectation.plannedLength));
+        return PieceFault{QStringLiteral("The piece lasts %1 s of the %2 s planned.")
+                              .arg(secondsText(length), secondsText(expectation.plannedLength)),
+                          false};
     return std::nullopt;
 }

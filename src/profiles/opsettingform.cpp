@@ -9,6 +9,8 @@
 #include "ui_opsettingform.h"
 #include "widgets/valuelisteditor.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -103,7 +105,7 @@ void TopSettingForm::selectProfile(int index)
 
 QString TopSettingForm::selectedProfilePath() const
 {
-    return profilePath(m_context.ProfileDir(), m_ui->cmbProfile->currentText());
+    return profilePath(m_context, m_ui->cmbProfile->currentText());
 }
 
 void TopSettingForm::showError(const QString& text)
@@ -120,10 +122,24 @@ void TopSettingForm::cmbProfileChange()
     }
 }
 
+void TopSettingForm::saveChoices()
+{
+    const QString name = m_ui->cmbProfile->currentText();
+    const QString source = profilePath(m_context, name);
+    const QString target = profileSavePath(m_context, name);
+    if (target == source) {
+        m_model.saveChoices(source);
+    } else if (QFileInfo(source).isFile()) {
+        // A shipped profile: the user's copy takes the choices and stands in for it from now on.
+        QDir().mkpath(m_context.ProfileDir());
+        m_model.SaveProfileAs(source, target);
+    }
+}
+
 void TopSettingForm::Button1Click()
 {
     try {
-        m_model.saveChoices(selectedProfilePath());
+        saveChoices();
     } catch (const BrindlecutError& error) {
         showError(error.text());
         return;
@@ -139,11 +155,17 @@ void TopSettingForm::Button2Click()
 
 void TopSettingForm::btnSaveAsClick()
 {
-    const std::optional<QString> target = m_saveDialog1.execute(this);
+    // Installed, the dialog opens in the user's profile folder, where a copy is listed from the next start.
+    QString startFolder;
+    if (m_context.Layout == AppLayout::Installed) {
+        startFolder = m_context.ProfileDir();
+        QDir().mkpath(startFolder);
+    }
+    const std::optional<QString> target = m_saveDialog1.execute(this, startFolder);
     if (!target)
         return;
     try {
-        m_model.SaveProfileAs(selectedProfilePath(), *target);
+        m_model.SaveProfileAs(selectedProfilePath(), profileCopyPath(m_context, *target));
     } catch (const BrindlecutError& error) {
         showError(error.text());
     }

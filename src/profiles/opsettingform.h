@@ -51,6 +51,8 @@ Q_SIGNALS:
     void customSizeChosen();
 
 private:
+    // OK's write of the choices into the chosen profile.
+    void saveChoices();
     void Button1Click();
     void Button2Click();
     void btnSaveAsClick();

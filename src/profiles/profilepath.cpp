@@ -5,17 +5,70 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+const QString kExtension = QStringLiteral(".apf");
+
+} // namespace
+
 QString profilePath(const QString& profileDir, const QString& name)
 {
-    const QString extension = QStringLiteral(".apf");
-    const QString path = profileDir + name + extension;
+    const QString path = profileDir + name + kExtension;
 #ifndef Q_OS_WIN
     if (!QFileInfo(path).isFile()) {
-        for (const QString& file : ListFilesWithExtension(profileDir, extension)) {
-            if (file.size() == name.size() + extension.size() && file.startsWith(name))
+        for (const QString& file : ListFilesWithExtension(profileDir, kExtension)) {
+            if (file.size() == name.size() + kExtension.size() && file.startsWith(name))
                 return profileDir + file;
         }
     }
 #endif
     return path;
+}
+
+QStringList profileNames(const AppContext& context)
+{
+    QStringList files;
+    for (const QString& folder : context.profileDirs()) {
+        const QStringList own = ListFilesWithExtension(folder, kExtension);
+        QStringList ownNames;
+        for (const QString& file : own)
+            ownNames.append(NameWithoutExtension(file));
+        files.removeIf([&ownNames](const QString& file) { return ownNames.contains(NameWithoutExtension(file)); });
+        files += own;
+    }
+    sortWithoutCase(files);
+
+    QStringList names;
+    for (const QString& file : files)
+        names.append(NameWithoutExtension(file));
+    return names;
+}
+
+QString profilePath(const AppContext& context, const QString& name)
+{
+    const QStringList folders = context.profileDirs();
+    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder) {
+        const QString path = profilePath(*folder, name);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return profilePath(context.ProfileDir(), name);
+}
+
+QString profileCopyPath(const AppContext& context, const QString& chosenPath)
+{
+    const QString chosenFolder = QFileInfo(chosenPath).absoluteDir().canonicalPath();
+    const QString userFolder = context.ProfileDir();
+    for (const QString& folder : context.profileDirs()) {
+        if (folder != userFolder && !chosenFolder.isEmpty() && QDir(folder).canonicalPath() == chosenFolder)
+            return userFolder + fileNamePart(chosenPath);
+    }
+    return chosenPath;
+}
+
+QString profileSavePath(const AppContext& context, const QString& name)
+{
+    const QString path = profilePath(context, name);
+    const QString userFolder = context.ProfileDir();
+    return path.startsWith(userFolder) ? path : userFolder + fileNamePart(path);
 }

@@ -5,8 +5,7 @@
 
 class QWidget;
 
-// The save-file dialog: a filter, a default extension added to a name typed without one, no starting
-// folder.
+// The save-file dialog: a filter and a default extension added to a name typed without one.
 class SaveFileDialog final
 {
 public:
@@ -16,8 +15,8 @@ public:
     const QString& filter() const { return m_filter; }
     const QString& defaultExtension() const { return m_defaultExtension; }
 
-    // The chosen path; none when the user cancels.
-    std::optional<QString> execute(QWidget* owner) const;
+    // The chosen path; none when the user cancels. An empty `startFolder` sets no starting folder.
+    std::optional<QString> execute(QWidget* owner, const QString& startFolder = QString()) const;
 
 private:
     QString m_filter;

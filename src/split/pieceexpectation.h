@@ -14,6 +14,12 @@ struct PieceExpectation
     double tolerance = 0;     // how far the piece's length may be from the planned one, in seconds
 };
 
-// Looks at a piece the encoder says it wrote: nothing when it is usable, else what is wrong with it, as a
-// sentence a user understands.
-using PieceVerifier = std::function<std::optional<QString>(const PieceExpectation&)>;
+// What is wrong with a written piece.
+struct PieceFault
+{
+    QString reason;       // a sentence a user understands
+    bool unusable = true; // it cannot be played as it should (unreadable, a stream missing), not merely inexact
+};
+
+// Looks at a piece the encoder says it wrote: nothing when it is what was planned.
+using PieceVerifier = std::function<std::optional<PieceFault>(const PieceExpectation&)>;

@@ -243,10 +243,12 @@ PieceReport SplitJob::examinePiece(int exitCode, QProcess::ExitStatus status) co
     else if (output.size() == 0)
         report.reason = QStringLiteral("The encoder wrote an empty output file.");
     else if (m_options.verifyPiece && m_plan->timeline() != nullptr) {
-        if (const std::optional<QString> fault = m_options.verifyPiece(expectationFor(m_pieceSpan))) {
-            report.reason = *fault;
-            // An unusable piece is no use to anyone; a cancelled one is left for the user to look at.
-            QFile::remove(m_pieceOutputPath);
+        if (const std::optional<PieceFault> fault = m_options.verifyPiece(expectationFor(m_pieceSpan))) {
+            report.reason = fault->reason;
+            // An unusable piece is no use to anyone; one that is merely longer or shorter than planned may
+            // still be, and a cancelled one is left for the user to look at.
+            if (fault->unusable)
+                QFile::remove(m_pieceOutputPath);
         } else {
             report.result = PieceReport::Result::Written;
         }

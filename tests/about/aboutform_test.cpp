@@ -5,6 +5,7 @@
 #include "support/fakedialogs.h"
 #include "support/fakemedia.h"
 #include "support/fakeshell.h"
+#include "support/tempinstall.h"
 #include "support/tempprogramdir.h"
 
 #include <QLabel>
@@ -42,6 +43,7 @@ TEST_F(AboutFormTest, ShowsTheNameTheVersionFromThePreferencesAndTheMakersTexts)
         {nullptr, "Version 1.8"},
         {"[Main]\r\nAuto Exit=0\r\n", "Version 1.8"},
         {"[main]\r\nVersion= 2.1 beta \r\n", "Version 2.1 beta"},
+        {"[Main]\r\nVersion=10.20.30 release candidate 4\r\n", "Version 10.20.30 release candidate 4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.versionLine);
@@ -51,30 +53,50 @@ TEST_F(AboutFormTest, ShowsTheNameTheVersionFromThePreferencesAndTheMakersTexts)
         EXPECT_EQ(label(windows, "labVersion")->text(), c.versionLine);
         EXPECT_EQ(label(windows, "labProgramName")->text(), "Brindlecut");
         EXPECT_EQ(label(windows, "labCopyright")->text(), "Copyright (C) 2026 The Brindlecut developers.");
-        EXPECT_EQ(label(windows, "labWebsite")->text(), kMakerWebsite);
-        EXPECT_EQ(label(windows, "Label8")->text(), kProductLinks[0].caption);
-        EXPECT_EQ(label(windows, "Label9")->text(), kProductLinks[1].caption);
-        EXPECT_EQ(label(windows, "Label10")->text(), kProductLinks[2].caption);
+        EXPECT_EQ(label(windows, "Label8")->text(), kGuideCaption);
+
+        // The whole version line shows, ending under the program's name, however long the version is.
+        const QLabel* version = label(windows, "labVersion");
+        EXPECT_GE(version->width(), version->sizeHint().width());
+        EXPECT_EQ(version->geometry().right(), label(windows, "labProgramName")->geometry().right());
+        EXPECT_GE(version->x(), 0);
+        EXPECT_EQ(version->y(), 48);
     }
 }
 
-TEST_F(AboutFormTest, EachLinkOpensItsOwnPageAndPlainTextsOpenNothing)
+TEST_F(AboutFormTest, TheGuideLinkOpensTheShippedGuideAndPlainTextsOpenNothing)
 {
     ProgramWindows windows(program.appDir(), {}, media.factory());
     windows.aboutForm().show();
 
-    for (const char* plain : {"labVisitWebsite", "Label7", "labVersion", "labCopyright"})
+    for (const char* plain : {"labProgramName", "labVersion", "labCopyright", "labLicense"})
         QTest::mouseClick(label(windows, plain), Qt::LeftButton);
-    QTest::mouseClick(label(windows, "labWebsite"), Qt::RightButton);
+    QTest::mouseClick(label(windows, "Label8"), Qt::RightButton);
     EXPECT_TRUE(shell.opened.isEmpty()) << shell.opened.join(' ').toStdString();
 
-    for (const char* link : {"labWebsite", "labMore", "Label8", "Label9", "Label10"})
-        QTest::mouseClick(label(windows, link), Qt::LeftButton);
-    EXPECT_EQ(shell.opened, QStringList({kMakerWebsite, kMakerWebsite, kProductLinks[0].address,
-                                         kProductLinks[1].address, kProductLinks[2].address}));
-    for (const auto& product : kProductLinks)
-        EXPECT_TRUE(product.address.startsWith(kMakerWebsite)) << product.address.toStdString();
+    QTest::mouseClick(label(windows, "Label8"), Qt::LeftButton);
+    EXPECT_EQ(shell.opened, QStringList({"file://" + program.appDir() + "Brindlecut.html"}));
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(AboutFormTest, InstalledTheGuideLinkOpensTheGuideUnderShare)
+{
+    const TempInstall install;
+    ProgramWindows windows(install.binDir(), {}, media.factory());
+    windows.aboutForm().show();
+    QTest::mouseClick(label(windows, "Label8"), Qt::LeftButton);
+    EXPECT_EQ(shell.opened, QStringList({"file://" + install.path(TempInstall::kShipped + "Brindlecut.html")}));
+}
+
+TEST_F(AboutFormTest, ShowsNoLinkWithoutARealAddress)
+{
+    ProgramWindows windows(program.appDir(), {}, media.factory());
+    for (const char* dropped : {"labVisitWebsite", "labWebsite", "Label7", "labMore", "Label9", "Label10"})
+        EXPECT_EQ(windows.aboutForm().findChild<QWidget*>(dropped), nullptr) << dropped;
+    for (const QLabel* each : windows.aboutForm().findChildren<QLabel*>()) {
+        EXPECT_FALSE(each->text().contains("http")) << each->objectName().toStdString();
+        EXPECT_FALSE(each->text().contains("example")) << each->objectName().toStdString();
+    }
 }
 
 TEST_F(AboutFormTest, TheAboutButtonHoldsTheMainWindowUntilTheWindowClosesByAnyWay)
@@ -127,10 +149,8 @@ TEST_F(AboutFormTest, LaysOutTheWindow)
         const char* name;
         QPoint at;
     } placed[] = {
-        {"labProgramName", {259, 21}}, {"labVersion", {400, 48}},      {"labCopyright", {40, 134}},
-        {"labLicense", {40, 150}},     {"labVisitWebsite", {40, 166}}, {"Label7", {38, 195}},
-        {"Label8", {38, 214}},         {"Label9", {38, 230}},          {"Label10", {38, 246}},
-        {"btnOK", {376, 284}},
+        {"labProgramName", {259, 21}}, {"labCopyright", {40, 134}}, {"labLicense", {40, 150}},
+        {"Label8", {40, 166}},         {"btnOK", {376, 284}},
     };
     for (const auto& control : placed) {
         const auto* widget = about.findChild<QWidget*>(control.name);
@@ -142,16 +162,13 @@ TEST_F(AboutFormTest, LaysOutTheWindow)
     EXPECT_EQ(about.findChild<QPushButton*>("btnOK")->size(), QSize(75, 25));
     EXPECT_EQ(about.findChild<QPushButton*>("btnOK")->text(), "&OK");
 
-    // Each link follows its text on the same line, never over it, and no text leaves the window.
-    for (const auto& [text, link] : {std::pair{"labVisitWebsite", "labWebsite"}, std::pair{"Label7", "labMore"}}) {
-        const QRect textRect = label(windows, text)->geometry();
-        const QRect linkRect = label(windows, link)->geometry();
-        EXPECT_EQ(linkRect.y(), textRect.y()) << link;
-        EXPECT_GT(linkRect.left(), textRect.right()) << link;
-        EXPECT_GE(textRect.width(), label(windows, text)->sizeHint().width()) << text;
-    }
-    for (const QLabel* each : about.findChildren<QLabel*>())
+    // No text is cut short or leaves the window.
+    for (const QLabel* each : about.findChildren<QLabel*>()) {
         EXPECT_LE(each->geometry().right(), about.width() - 1) << each->objectName().toStdString();
+        if (!each->text().isEmpty()) {
+            EXPECT_GE(each->width(), each->sizeHint().width()) << each->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 #include "support/fakedialogs.h"
 #include "support/fakemedia.h"
 #include "support/fakeshell.h"
+#include "support/tempinstall.h"
 #include "support/tempprogramdir.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -94,6 +97,10 @@ TEST_F(MainFormTest, CreatesTheSixWindowsInOrderAroundOneSharedContext)
         "(*.m2ts)|*.m2ts|MTS Files (*.mts)|*.mts|M4V Files (*.m4v)|*.m4v|FLV Files (*.flv)|*.flv|3GP Files "
         "(*.3gp)|*.3gp|OGV Files (*.ogv)|*.ogv|All Files (*.*)|*.*"));
     EXPECT_EQ(QCoreApplication::applicationName(), "Brindlecut");
+    // The desktop matches the window to the installed desktop file by this name.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.brindlecut.Brindlecut");
+    EXPECT_TRUE(
+        QFileInfo::exists(BRINDLECUT_SOURCE_DIR "/data/linux/" + QGuiApplication::desktopFileName() + ".desktop"));
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -148,6 +155,19 @@ TEST_F(MainFormTest, HelpWithoutAGuideOpensThePathAndShowsNothing)
     TMainForm form(program.appDir(), {}, media.factory());
     form.findChild<QToolButton*>("sbtnHelp")->click();
     EXPECT_EQ(shell.opened, QStringList({form.helpFile()}));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(MainFormTest, InstalledHelpOpensTheShippedGuideAndTheVersionComesFromTheUsersPreferences)
+{
+    const TempInstall install;
+    install.writeFile(TempInstall::kShipped + "Profiles/A.apf", "");
+    install.writeFile(TempInstall::kShipped + "Preferences.ini", "[Main]\nVersion=2.0\n");
+    TMainForm form(install.binDir(), {}, media.factory());
+    EXPECT_EQ(form.windowTitle(), "Brindlecut V2.0");
+    EXPECT_EQ(comboItems(form.findChild<QComboBox*>("cmbProfile")), QStringList({"A"}));
+    form.findChild<QToolButton*>("sbtnHelp")->click();
+    EXPECT_EQ(shell.opened, QStringList({install.path(TempInstall::kShipped + "Brindlecut.html")}));
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 

@@ -77,3 +77,31 @@ TEST(ProgressPrinter, ElsewherePrintsPlainLinesAtTheStartAndAtEachTenth)
                   "[2/2] Splitting: Section 2  Current: 100%  Total: 100%  Elapsed: 00:00:03  Remaining: 00:00:09\n"
                   "Splitting is completed successfully.\n");
 }
+
+TEST(ProgressPrinter, InJsonWritesAnObjectALineEachTimeTheProgressChangesAndMessagesAsObjects)
+{
+    // A terminal too gets lines: a script may run the tool in one.
+    for (const bool terminal : {false, true}) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ProgressPrinter printer(buffer, terminal, 21);
+        printer.setFormat(ProgressFormat::Json);
+        printer.clockChanged("00:00:01", "00:00:00"); // before the first piece: nothing to show
+        printer.pieceStarted(1, 2, "Splitting: Section 1");
+        printer.progressChanged(5, 2);
+        printer.progressChanged(5, 2); // nothing changed: no line
+        printer.clockChanged("00:00:03", "00:00:09");
+        printer.endLine(); // nothing open
+        printer.message("Piece \"1\"\nis done.");
+
+        EXPECT_EQ(buffer.data().toStdString(),
+                  "{\"current\":0,\"elapsed\":\"00:00:01\",\"piece\":1,\"pieces\":2,\"remaining\":\"00:00:00\","
+                  "\"total\":0}\n"
+                  "{\"current\":5,\"elapsed\":\"00:00:01\",\"piece\":1,\"pieces\":2,\"remaining\":\"00:00:00\","
+                  "\"total\":2}\n"
+                  "{\"current\":5,\"elapsed\":\"00:00:03\",\"piece\":1,\"pieces\":2,\"remaining\":\"00:00:09\","
+                  "\"total\":2}\n"
+                  "{\"message\":\"Piece \\\"1\\\"\\nis done.\"}\n")
+            << "terminal: " << terminal;
+    }
+}

@@ -24,7 +24,7 @@ TEST(SplitOptions, ReadsEveryOptionWithItsValueApartOrJoined)
     const SplitOptions options =
         parsed({"a b.mp4", "--start", "10", "--end=00:01:00", "--sections", "3", "--profile", "MP4 - H.264 and AAC",
                 "--set", "Video Size=640x480", "--set=Preset=Ultra Fast", "--output-dir", "/o", "--overwrite",
-                "--fast-seek", "--app-dir=/p"});
+                "--fast-seek", "--app-dir=/p", "-0", "--progress=json"});
     EXPECT_EQ(options.source, "a b.mp4");
     EXPECT_EQ(options.start, "10");
     EXPECT_EQ(options.end, "00:01:00");
@@ -36,7 +36,9 @@ TEST(SplitOptions, ReadsEveryOptionWithItsValueApartOrJoined)
     EXPECT_TRUE(options.overwrite);
     EXPECT_EQ(options.fastSeek, true);
     EXPECT_EQ(options.appDir, "/p");
-    EXPECT_FALSE(options.help);
+    EXPECT_TRUE(options.nullTerminated);
+    EXPECT_EQ(options.progressFormat, ProgressFormat::Json);
+    EXPECT_FALSE(options.help || options.version || options.listProfiles);
     EXPECT_FALSE(options.every);
     EXPECT_EQ(parsed({"a.mp4", "--every", "90.5"}).every, "90.5");
     EXPECT_EQ(parsed({"--every=00:01:30", "a.mp4"}).every, "00:01:30");
@@ -49,6 +51,8 @@ TEST(SplitOptions, LeavesWhatIsNotGivenToTheDefaultsAndLetsTheLastWord)
     EXPECT_FALSE(bare.fastSeek.has_value()); // the preference decides
     EXPECT_FALSE(bare.overwrite);
     EXPECT_TRUE(bare.choices.isEmpty());
+    EXPECT_FALSE(bare.nullTerminated);
+    EXPECT_EQ(bare.progressFormat, ProgressFormat::Text);
 
     EXPECT_EQ(parsed({"a.mp4", "--fast-seek", "--exact-seek"}).fastSeek, false);
     EXPECT_EQ(parsed({"--exact-seek", "a.mp4", "--fast-seek"}).fastSeek, true);
@@ -58,6 +62,12 @@ TEST(SplitOptions, LeavesWhatIsNotGivenToTheDefaultsAndLetsTheLastWord)
     EXPECT_EQ(parsed({"--set", "Title=", "x.mp4"}).choices, (QList<ParameterChoice>{{"Title", ""}}));
     EXPECT_TRUE(parsed({"--help"}).help);
     EXPECT_TRUE(parsed({"x.mp4", "-h"}).help);
+    EXPECT_EQ(parsed({"x.mp4", "--progress=json", "--progress", "text"}).progressFormat, ProgressFormat::Text);
+    EXPECT_TRUE(parsed({"x.mp4", "--null"}).nullTerminated);
+    // Neither needs a source.
+    EXPECT_TRUE(parsed({"--version"}).version);
+    const SplitOptions listing = parsed({"--list-profiles", "-0"});
+    EXPECT_TRUE(listing.listProfiles && listing.nullTerminated);
 }
 
 TEST(SplitOptions, RefusesACommandLineItCannotRead)
@@ -77,6 +87,11 @@ TEST(SplitOptions, RefusesACommandLineItCannotRead)
         {{"a.mp4", "--set", "=fast"}, "--set needs \"PARAMETER=VALUE\", not \"=fast\""},
         {{"a.mp4", "--sections", "3", "--every=10"}, "--sections and --every do not go together"},
         {{"a.mp4", "--every"}, "--every needs a value"},
+        {{"a.mp4", "--progress"}, "--progress needs a value"},
+        {{"a.mp4", "--progress=JSON"}, "--progress takes text or json, not \"JSON\""},
+        {{"a.mp4", "--progress", "a.mp4"}, "--progress takes text or json, not \"a.mp4\""},
+        {{"a.mp4", "--null=1"}, "--null takes no value"},
+        {{"a.mp4", "-00"}, "unknown option -00"},
     };
     for (const auto& c : cases) {
         const auto result = parseSplitOptions(c.arguments);
@@ -85,8 +100,9 @@ TEST(SplitOptions, RefusesACommandLineItCannotRead)
     }
 }
 
-TEST(TimeArgumentText, TakesTimeCodesAndPlainSecondsWithThePointInAnyLocale)
+TEST(TimeArgumentText, TakesTimeCodesMinutesAndSecondsAndPlainSecondsWithThePointInAnyLocale)
 {
+    // Minutes and seconds ("1:30.5") as the encoder takes them, besides the window's time codes.
     const struct
     {
         QChar separator;
@@ -96,7 +112,9 @@ TEST(TimeArgumentText, TakesTimeCodesAndPlainSecondsWithThePointInAnyLocale)
         {'.', "90", 90},       {'.', "12.25", 12.25},     {'.', "00:01:30.5", 90.5}, {'.', "1:2:3", 3723},
         {',', "12.25", 12.25}, {',', "00:00:5.25", 5.25}, {',', "00:00:5,25", 5.25}, {',', "7,5", 7.5},
         {'.', "-3", -3},       {'.', "1e2", 100},         {'.', "abc", -1},          {'.', "", -1},
-        {'.', "00:00:.5", -1}, {'.', "1:2", -1},          {'.', "00:00:-1", -1},     {'.', "-1", -1},
+        {'.', "00:00:.5", -1}, {'.', "1:2", 62},          {'.', "00:00:-1", -1},     {'.', "-1", -1},
+        {'.', "0:02", 2},      {'.', "1:30.5", 90.5},     {',', "1:30.5", 90.5},     {'.', "90:00", 5400},
+        {'.', ":5", -1},       {'.', "1:", -1},           {'.', "1:2:3:4", -1},      {'.', "0:.5", -1},
     };
     for (const auto& c : cases) {
         overrideLocaleDecimalSeparator(c.separator);

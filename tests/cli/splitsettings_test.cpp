@@ -1,5 +1,6 @@
 #include "cli/splitsettings.h"
 #include "split/timecode.h"
+#include "support/tempinstall.h"
 #include "support/tempprogramdir.h"
 
 #include <QDir>
@@ -137,6 +138,41 @@ TEST_F(SplitSettingsTest, TheSeekModeIsThePreferenceUnlessTheCommandLineNamesOne
         options.fastSeek = c.option;
         EXPECT_EQ(resolve(options).fastSeek, c.fastSeek) << c.preference;
     }
+}
+
+TEST(SplitSettingsInstalledTest, StartsFromTheFactoryValuesWithTheUsersProfilesBesideTheShippedOnes)
+{
+    const TempInstall install; // factory values: Fast Seek=1, Profile=1
+    const QString shipped = TempInstall::kShipped + "Profiles/";
+    install.writeFile(shipped + "A.apf", "[Main]\n");
+    install.writeFile(shipped + "C.apf", "[Main]\n");
+    install.writeFile(TempInstall::kUserProfiles + "B.apf", "[Main]\n");
+    install.writeFile(TempInstall::kUserProfiles + "C.apf", "[Main]\n");
+    const AppContext context = makeAppContext(install.binDir());
+
+    SplitOptions options;
+    options.source = "/videos/trip.mp4";
+    const SplitSettings first = resolveSplitSettings(options, context, 1000);
+    EXPECT_EQ(first.profileName, "B"); // position 1 of A, B, C
+    EXPECT_EQ(first.inputs.profilePath, install.path(TempInstall::kUserProfiles + "B.apf"));
+    EXPECT_TRUE(first.fastSeek);
+
+    const struct
+    {
+        const char* profile;
+        QString file;
+    } cases[] = {
+        {"A", install.path(shipped + "A.apf")},
+        {"C", install.path(TempInstall::kUserProfiles + "C.apf")},
+    };
+    for (const auto& c : cases) {
+        options.profile = c.profile;
+        EXPECT_EQ(resolveSplitSettings(options, context, 1000).inputs.profilePath, c.file) << c.profile;
+    }
+
+    // A fixed output folder that the preferences do not name is the user's home, not the program folder.
+    install.writeFile(TempInstall::kUserPreferences, "[Main]\nAptotic=1\n");
+    EXPECT_EQ(resolveSplitSettings(options, context, 1000).inputs.outputDir, QDir::homePath() + "/");
 }
 
 TEST(MakeAppContext, PutsTheEncoderInTheProgramFolder)

@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -247,7 +250,7 @@ TEST_F(SplitToolTest, AFailedPieceGivesStatusOneAndIsNamedWithTheEncodersLastLin
     EXPECT_FALSE(err.contains("completed successfully"));
 }
 
-TEST_F(SplitToolTest, APieceThatIsNotWhatWasPlannedFailsAndIsRemoved)
+TEST_F(SplitToolTest, APieceThatIsNotWhatWasPlannedFailsAndAnUnusableOneIsRemoved)
 {
     // Each encoder ends with status 0, as ffmpeg may after writing an unusable file.
     const struct
@@ -255,15 +258,16 @@ TEST_F(SplitToolTest, APieceThatIsNotWhatWasPlannedFailsAndIsRemoved)
         const char* name;
         QByteArray body;
         const char* reason;
+        bool kept; // a piece merely shorter than planned is left for the user
     } cases[] = {
         {"unreadable", kWriteRealPiece + "head -c 262 \"$output\" > \"$output.part\"; mv \"$output.part\" \"$output\"",
-         "The piece cannot be read: "},
+         "The piece cannot be read: ", false},
         {"no picture", "ffmpeg -v error -y -f lavfi -i sine=duration=2 -c:a aac -f mp4 \"$output\"",
-         "The piece holds no video."},
+         "The piece holds no video.", false},
         {"too short",
          "ffmpeg -v error -y -f lavfi -i testsrc2=duration=0.3:size=64x48:rate=25 -c:v libx264 -preset ultrafast -f "
          "mp4 \"$output\"",
-         "The piece lasts 0.32 s of the 2 s planned."},
+         "The piece lasts 0.32 s of the 2 s planned.", true},
     };
     for (const auto& c : cases) {
         rig.encoder.write("if [ \"$run\" = 2 ]; then " + c.body + "; exit 0; fi\n" + kWritingEncoder);
@@ -274,7 +278,7 @@ TEST_F(SplitToolTest, APieceThatIsNotWhatWasPlannedFailsAndIsRemoved)
         EXPECT_EQ(lines(run.out), QStringList({output(1), output(3)})) << c.name;
         const QString err = QString::fromLocal8Bit(run.err);
         EXPECT_TRUE(err.contains("Piece 2: " + output(2) + "\n" + c.reason)) << err.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(output(2))) << c.name;
+        EXPECT_EQ(QFileInfo::exists(output(2)), c.kept) << c.name;
     }
 }
 
@@ -291,6 +295,33 @@ TEST_F(SplitToolTest, APieceAfterTheEndOfTheVideoFailsWithoutAnEncoderRun)
     EXPECT_TRUE(QString::fromLocal8Bit(run.err).contains("Piece 2: " + output(2) + "\nThe range ends after the video."))
         << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(output(2)));
+}
+
+TEST_F(SplitToolTest, ATruncatedSourceIsCutAsFarAsItsFramesGo)
+{
+    // Its header, at the front, promises 20 s; half of the file is there.
+    const QString whole = rig.program.path("in/whole.mp4");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=20:size=160x120:rate=25", "-c:v",
+                            "libx264", "-preset", "ultrafast", "-movflags", "+faststart", whole});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString truncated = rig.program.path("in/clip.mp4");
+    QFile::remove(truncated);
+    rig.program.writeFile("in/clip.mp4", file.read(file.size() / 2));
+
+    const ToolRun run = rig.run({truncated, "--end", "20", "--sections", "3", "--output-dir", rig.outputDir});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(lines(run.out), QStringList({output(1), output(2)}));
+    EXPECT_TRUE(QString::fromLocal8Bit(run.err).contains("Piece 3: " + output(3) + "\nThe range ends after the video."))
+        << run.err.toStdString();
+    // The second piece ends where the frames do, short of the 13.333 s planned.
+    const QStringList second = rig.encoder.arguments(2);
+    const double length = second.value(second.indexOf("-t") + 1).toDouble();
+    EXPECT_GT(length, 0);
+    EXPECT_LT(length, 20.0 / 3);
 }
 
 TEST_F(SplitToolTest, ASourceWhoseHeaderStatesNoLengthIsCutByItsFrames)
@@ -385,4 +416,124 @@ TEST_F(SplitToolTest, AnEncoderThatCannotStartGivesStatusOne)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(lines(run.err).contains("Error. Please re-install Brindlecut")) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
+}
+
+TEST(SplitToolWithoutSource, PrintsTheVersionTheWindowShows)
+{
+    const struct
+    {
+        QByteArray preferences;
+        const char* out;
+    } cases[] = {
+        {"[Main]\nVersion=2.5 beta\n", "brindlecut-split (Brindlecut) 2.5 beta\n"},
+        {"[Main]\nAptotic=0\n", "brindlecut-split (Brindlecut) 1.8\n"},
+    };
+    SplitToolRig rig;
+    for (const auto& c : cases) {
+        rig.program.writeFile("Preferences.ini", c.preferences);
+        const ToolRun run = rig.run({"--version"});
+        ASSERT_TRUE(run.finished) << c.out;
+        EXPECT_EQ(run.exitCode, 0) << c.out;
+        EXPECT_EQ(run.out.toStdString(), c.out);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
+TEST(SplitToolWithoutSource, ListsTheProfilesOneALineOrEachEndingWithANul)
+{
+    SplitToolRig rig;
+    rig.program.writeFile("Profiles/alpha.apf", "[Main]\nType=mkv\nPara=0\n");
+    rig.program.writeFile("Profiles/Zed\none.apf", "[Main]\nType=mkv\nPara=0\n");
+    rig.program.writeFile("Profiles/notes.txt", "not a profile");
+    const char nulEnded[] = "alpha\0Test\0Zed\none\0";
+    const struct
+    {
+        QStringList arguments;
+        QByteArray out;
+    } cases[] = {
+        {{"--list-profiles"}, QByteArray("alpha\nTest\nZed\none\n")},
+        {{"--list-profiles", "-0"}, QByteArray(nulEnded, sizeof nulEnded - 1)},
+        {{"--null", "--list-profiles"}, QByteArray(nulEnded, sizeof nulEnded - 1)},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = rig.run(c.arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
+TEST_F(SplitToolTest, NamesAnUnknownProfileWithTheProfilesThereAre)
+{
+    rig.program.writeFile("Profiles/MP4 - H.264 and AAC.apf", "[Main]\nType=mp4\nPara=0\n");
+    const QString window = "Invalid Output Path: Please select a valid output profile.";
+    const ToolRun run = rig.run({rig.sourcePath, "--profile", "test", "--output-dir", rig.outputDir});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(
+        lines(run.err),
+        QStringList({window, "There is no profile \"test\". The profiles are:", "  MP4 - H.264 and AAC", "  Test"}));
+
+    // No profile at all: where they were looked for.
+    QDir(rig.program.path("Profiles")).removeRecursively();
+    rig.program.makeFolder("Profiles");
+    for (const QStringList& profile : {QStringList{"--profile", "Test"}, QStringList{}}) {
+        const ToolRun none = rig.run(profile + QStringList{rig.sourcePath, "--output-dir", rig.outputDir});
+        ASSERT_TRUE(none.finished);
+        EXPECT_EQ(none.exitCode, 2);
+        const QString where = "There are no profiles in " + rig.program.path("Profiles/") + ".";
+        EXPECT_EQ(lines(none.err),
+                  QStringList({window, profile.isEmpty() ? where : "There is no profile \"Test\". " + where}));
+    }
+    EXPECT_EQ(rig.encoder.runs(), 0);
+}
+
+TEST_F(SplitToolTest, WithNullEndsEachPieceWithANulSoANameMayHoldALineBreak)
+{
+    const QString source = rig.program.path("in/two\nlines.mp4");
+    ASSERT_TRUE(QFile::copy(rig.sourcePath, source));
+    const QString first = rig.outputDir + "/two\nlines_Clip1.mp4";
+    const QString second = rig.outputDir + "/two\nlines_Clip2.mp4";
+    for (const char* option : {"-0", "--null"}) {
+        const ToolRun run =
+            rig.run({source, "--end", "2", "--sections", "2", "--output-dir", rig.outputDir, "--overwrite", option});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, (first + QChar(0) + second + QChar(0)).toLocal8Bit()) << option;
+    }
+}
+
+TEST_F(SplitToolTest, WithJsonProgressEveryLineOnStandardErrorIsAnObject)
+{
+    const ToolRun run = rig.run({rig.sourcePath, "--start", "1", "--end", "0:04", "--sections", "3", "--output-dir",
+                                 rig.outputDir, "--progress=json"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(lines(run.out), QStringList({output(1), output(2), output(3)}));
+
+    QList<QJsonObject> objects;
+    for (const QByteArray& line : run.err.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        ASSERT_TRUE(document.isObject()) << line.toStdString() << ": " << error.errorString().toStdString();
+        objects.append(document.object());
+    }
+    // The encoder reports half of each one-second piece once.
+    const auto progress = [](int piece, int current, int total) {
+        return std::tuple{piece, 3, current, total};
+    };
+    QList<std::tuple<int, int, int, int>> shown;
+    for (const QJsonObject& object : objects.mid(0, objects.size() - 1)) {
+        ASSERT_TRUE(object["elapsed"].isString() && object["remaining"].isString());
+        shown.append(
+            {object["piece"].toInt(), object["pieces"].toInt(), object["current"].toInt(), object["total"].toInt()});
+    }
+    for (const auto& expected : {progress(1, 0, 0), progress(1, 50, 17), progress(2, 0, 17), progress(2, 50, 50),
+                                 progress(3, 0, 50), progress(3, 50, 83)})
+        EXPECT_EQ(shown.count(expected), 1) << std::get<0>(expected) << " " << std::get<2>(expected);
+    ASSERT_FALSE(objects.isEmpty());
+    EXPECT_EQ(objects.last(), QJsonObject({{"message", "Splitting is completed successfully."}}));
 }

@@ -2,6 +2,7 @@
 #include "support/testmedia.h"
 
 #include <QMediaPlayer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,3 +121,23 @@ TEST_F(MediaGraphTest, AFileThatCannotBePlayedHasNoLengthAndLeavesTheGraphUsable
 }
 
 } // namespace
+
+TEST_F(MediaGraphTest, TimesStartAtTheFirstFrameOfASourceThatStartsLate)
+{
+    // An MP4 whose timestamps start at 10 s: the player counts the 10 s before its first frame.
+    const QTemporaryDir folder;
+    const QString video = folder.filePath("late.mp4");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=20:size=64x48:rate=25", "-c:v",
+                            "libx264", "-preset", "ultrafast", "-output_ts_offset", "10", video});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    graph.activate();
+    auto* player = graph.findChild<QMediaPlayer*>();
+    ASSERT_NE(player, nullptr);
+    graph.renderFile(video);
+    ASSERT_TRUE(waitForDuration(20000)) << graph.duration();
+    graph.pause();
+    graph.seek(5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->position() >= 15000; }, kMediaTimeout)) << player->position();
+    EXPECT_NEAR(static_cast<double>(graph.currentPosition()), 5000, 100);
+}

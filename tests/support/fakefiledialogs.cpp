@@ -6,9 +6,10 @@ std::optional<QString> FakeFileDialogs::openFile(QWidget* owner, const QStringLi
     return answer();
 }
 
-std::optional<QString> FakeFileDialogs::saveFile(QWidget* owner, const QString& filter, const QString& defaultExtension)
+std::optional<QString> FakeFileDialogs::saveFile(QWidget* owner, const QString& filter, const QString& defaultExtension,
+                                                 const QString& startFolder)
 {
-    requests.push_back({Kind::Save, owner, {}, filter, defaultExtension, {}, {}, {}});
+    requests.push_back({Kind::Save, owner, {}, filter, defaultExtension, {}, {}, startFolder});
     return answer();
 }
 

@@ -29,11 +29,12 @@ public:
         QString defaultExtension; // save
         QString title;            // folder
         QString root;             // folder
-        QString initialFolder;    // folder
+        QString initialFolder;    // folder; save: its starting folder
     };
 
     std::optional<QString> openFile(QWidget* owner, const QStringList& nameFilters) override;
-    std::optional<QString> saveFile(QWidget* owner, const QString& filter, const QString& defaultExtension) override;
+    std::optional<QString> saveFile(QWidget* owner, const QString& filter, const QString& defaultExtension,
+                                    const QString& startFolder) override;
     std::optional<QString> chooseFolder(QWidget* owner, const QString& title, const QString& root,
                                         const QString& initialFolder) override;
 
