@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/appcontext.h"
+#include "preview/framenavigator.h"
 #include "preview/mediagraph.h"
 #include "probe/sourceprobe.h"
 #include "split/processclock.h"
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TMainForm;
@@ -115,10 +117,30 @@ private:
     void SetRangeStart(double seconds);
     void SetRangeEnd(double seconds);
     void edtSectionQtyClick();
-    void placeStartMarker();
-    void placeEndMarker();
+    // The marker of the start or end that lies at `seconds` on the bar.
+    void placeStartMarker(double seconds);
+    void placeEndMarker(double seconds);
     void staggerEndMarker();
     void showRangeLength(double lengthSeconds);
+
+    // Times to the millisecond, on the frames of the source
+    bool preciseTimes() const;
+    // The loaded source's frames, from the background reading (waiting for its end the first time); none for a
+    // file libavformat cannot read.
+    const FrameNavigator& frames();
+    QString timeText(double seconds) const;
+    void markStart(double seconds);
+    void markEnd(double seconds);
+    void showPreciseRangeLength();
+    void connectKeys();
+    // The keys act on a loaded source while the window takes input and no text field has the focus.
+    bool keysActive() const;
+    void playOrPause();
+    // Shows the frame at `seconds`, held to the source, and moves the bar and the position label there.
+    void goToTime(double seconds);
+    void stepFrame(bool forward);
+    void stepSecond(bool forward);
+    void stepKeyframe(bool forward);
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -181,6 +203,11 @@ private:
     // Preview, range marking and source intake
     std::unique_ptr<PreviewMedia> m_filterGraph;
     QTimer* m_tmrPreview = nullptr;
+    QString m_loadedSource;
+    std::optional<FrameNavigator> m_frames;
+    // The marked times to the millisecond, held to the source's length.
+    double m_markedStart = 0;
+    double m_markedEnd = 0;
 
     // The split job
     std::unique_ptr<SplitJob> m_job;

@@ -159,6 +159,7 @@ void TMainForm::RunSplitJob(const QString& profilePath, const QString& switches)
     inputs.endText = m_ui->edtEnd->text();
     inputs.mode = currentMode();
     inputs.sectionText = m_ui->edtSectionQty->text();
+    inputs.pieceLengthText = m_ui->edtPieceLength->text();
     inputs.profilePath = profilePath;
     inputs.outputDir = m_ui->edtOutputDir->text();
     // The file's own length, read as brindlecut-split reads it, so Start needs no word from the preview. Where
@@ -322,7 +323,9 @@ void TMainForm::completeJob(const SplitJobEnd& end)
 
 SplitMode TMainForm::currentMode() const
 {
-    return m_ui->rdbStartEnd->isChecked() ? SplitMode::OneClip : SplitMode::EqualSections;
+    if (m_ui->rdbStartEnd->isChecked())
+        return SplitMode::OneClip;
+    return m_ui->rdbEvery->isChecked() ? SplitMode::PiecesOfLength : SplitMode::EqualSections;
 }
 
 QString TMainForm::outputExt() const

@@ -19,12 +19,6 @@
 #include <QMimeData>
 #include <QUrl>
 
-namespace {
-
-const QString kZeroTimeCode = QStringLiteral("00:00:00");
-
-} // namespace
-
 void TMainForm::connectPreview(const PreviewMediaFactory& media)
 {
     QPalette black = m_ui->VideoWindow->palette();
@@ -58,6 +52,10 @@ void TMainForm::connectPreview(const PreviewMediaFactory& media)
     connect(new ControlEvents(m_ui->edtStart), &ControlEvents::exited, this, &TMainForm::edtStartExit);
     connect(new ControlEvents(m_ui->edtEnd), &ControlEvents::exited, this, &TMainForm::edtEndExit);
     connect(new ControlEvents(m_ui->edtSectionQty), &ControlEvents::clicked, this, &TMainForm::edtSectionQtyClick);
+    // Clicking into the piece length chooses pieces of that length, as the section count does for sections.
+    connect(new ControlEvents(m_ui->edtPieceLength), &ControlEvents::clicked, m_ui->rdbEvery,
+            [this] { m_ui->rdbEvery->setChecked(true); });
+    connectKeys();
 }
 
 void TMainForm::takeSourceAtStartup()
@@ -93,6 +91,9 @@ void TMainForm::LoadSource(const QString& path)
     m_filterGraph->clear();
     m_filterGraph->renderFile(path);
     m_filterGraph->play();
+    // The frames are taken from the background reading when a key or a mark first needs them.
+    m_loadedSource = path;
+    m_frames.reset();
     // The media tells its length a moment later; durationChanged shows it again then.
     showDurationLabels();
 
@@ -100,8 +101,10 @@ void TMainForm::LoadSource(const QString& path)
     m_ui->tkbProgress->setSelEnd(0);
     m_ui->labStart->hide();
     m_ui->labEnd->hide();
-    m_ui->edtStart->setText(kZeroTimeCode);
-    m_ui->edtEnd->setText(kZeroTimeCode);
+    m_ui->edtStart->setText(timeText(0));
+    m_ui->edtEnd->setText(timeText(0));
+    m_markedStart = 0;
+    m_markedEnd = 0;
     m_ui->labLength->hide();
     m_filterGraph->showVideo();
 }
@@ -157,7 +160,12 @@ void TMainForm::sbtnStopPreviewClick()
 
 void TMainForm::tkbProgressTimer()
 {
-    m_ui->labCurrent->setText(SecondsToTimeCode(m_ui->tkbProgress->value()));
+    if (preciseTimes())
+        // The tick does not wait for the frames: until they are read it shows the position itself.
+        m_ui->labCurrent->setText(
+            timeText(m_frames.value_or(FrameNavigator()).frameShownAt(m_filterGraph->currentPosition())));
+    else
+        m_ui->labCurrent->setText(SecondsToTimeCode(m_ui->tkbProgress->value()));
 }
 
 void TMainForm::tmrPreviewTimer()
@@ -172,10 +180,14 @@ void TMainForm::sbtnSelStartClick()
 {
     if (!m_sourceLoaded)
         return;
+    if (preciseTimes()) {
+        markStart(frames().frameShownAt(m_filterGraph->currentPosition()));
+        return;
+    }
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setSelStart(bar->value());
     m_ui->edtStart->setText(SecondsToTimeCode(bar->value()));
-    placeStartMarker();
+    placeStartMarker(bar->selStart());
     showRangeLength(bar->selEnd() - bar->selStart());
 }
 
@@ -183,10 +195,14 @@ void TMainForm::sbtnSelEndClick()
 {
     if (!m_sourceLoaded)
         return;
+    if (preciseTimes()) {
+        markEnd(frames().frameShownAt(m_filterGraph->currentPosition()));
+        return;
+    }
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setSelEnd(bar->value());
     m_ui->edtEnd->setText(SecondsToTimeCode(bar->value()));
-    placeEndMarker();
+    placeEndMarker(bar->selEnd());
     showRangeLength(bar->selEnd() - bar->selStart());
 }
 
@@ -196,8 +212,10 @@ void TMainForm::sbtnEraseClick()
         return;
     m_ui->tkbProgress->setSelStart(0);
     m_ui->tkbProgress->setSelEnd(0);
-    m_ui->edtStart->setText(SecondsToTimeCode(0));
-    m_ui->edtEnd->setText(SecondsToTimeCode(0));
+    m_ui->edtStart->setText(timeText(0));
+    m_ui->edtEnd->setText(timeText(0));
+    m_markedStart = 0;
+    m_markedEnd = 0;
     m_ui->labStart->hide();
     m_ui->labEnd->hide();
     m_ui->labLength->hide();
@@ -224,21 +242,40 @@ void TMainForm::edtEndExit()
 
 void TMainForm::SetRangeStart(double seconds)
 {
+    if (preciseTimes()) {
+        // The field keeps the typed time to the millisecond, even past the end where the band stops; the range
+        // runs to the time the field shows, which is what the job reads.
+        m_ui->edtStart->setText(timeText(TimeCodeToSeconds(m_ui->edtStart->text())));
+        m_markedStart = clampToDuration(TimeCodeToSeconds(m_ui->edtStart->text()), m_filterGraph->duration());
+        m_ui->tkbProgress->setSelStart(barPositionOf(m_markedStart));
+        placeStartMarker(m_markedStart);
+        showPreciseRangeLength();
+        return;
+    }
     DSTrackBar* bar = m_ui->tkbProgress;
     bar->setSelStart(barPositionOf(clampToDuration(seconds, m_filterGraph->duration())));
     // The field keeps the time as typed, in its normal form, even past the end where the band stops.
     m_ui->edtStart->setText(SecondsToTimeCode(TimeCodeToSeconds(m_ui->edtStart->text())));
-    placeStartMarker();
+    placeStartMarker(bar->selStart());
     showRangeLength(bar->selEnd() - bar->selStart());
 }
 
 void TMainForm::SetRangeEnd(double seconds)
 {
+    if (preciseTimes()) {
+        // The range runs to the time the field shows, which the job reads.
+        m_ui->edtEnd->setText(timeText(TimeCodeToSeconds(m_ui->edtEnd->text())));
+        m_markedEnd = clampToDuration(TimeCodeToSeconds(m_ui->edtEnd->text()), m_filterGraph->duration());
+        m_ui->tkbProgress->setSelEnd(barPositionOf(m_markedEnd));
+        placeEndMarker(m_markedEnd);
+        showPreciseRangeLength();
+        return;
+    }
     DSTrackBar* bar = m_ui->tkbProgress;
     const double end = clampToDuration(seconds, m_filterGraph->duration());
     bar->setSelEnd(barPositionOf(end));
     m_ui->edtEnd->setText(SecondsToTimeCode(TimeCodeToSeconds(m_ui->edtEnd->text())));
-    placeEndMarker();
+    placeEndMarker(bar->selEnd());
     // The length runs to the typed end itself, not to its whole second.
     showRangeLength(end - bar->selStart());
 }
@@ -248,24 +285,24 @@ void TMainForm::edtSectionQtyClick()
     m_ui->rdbEqual->setChecked(true);
 }
 
-void TMainForm::placeStartMarker()
+void TMainForm::placeStartMarker(double seconds)
 {
     const DSTrackBar* bar = m_ui->tkbProgress;
     QLabel* marker = m_ui->labStart;
     marker->setText(QStringLiteral("[ ") + m_ui->edtStart->text());
     marker->adjustSize();
-    marker->move(startMarkerLeft(bar->selStart(), bar->maximum(), bar->width(), bar->x()), marker->y());
+    marker->move(startMarkerLeft(seconds, bar->maximum(), bar->width(), bar->x()), marker->y());
     staggerEndMarker();
     marker->show();
 }
 
-void TMainForm::placeEndMarker()
+void TMainForm::placeEndMarker(double seconds)
 {
     const DSTrackBar* bar = m_ui->tkbProgress;
     QLabel* marker = m_ui->labEnd;
     marker->setText(m_ui->edtEnd->text() + QStringLiteral(" ]"));
     marker->adjustSize();
-    marker->move(endMarkerLeft(bar->selEnd(), bar->maximum(), bar->width(), bar->x(), marker->width()), marker->y());
+    marker->move(endMarkerLeft(seconds, bar->maximum(), bar->width(), bar->x(), marker->width()), marker->y());
     staggerEndMarker();
     marker->show();
 }

@@ -7,6 +7,7 @@ enum class Option
     Start,
     End,
     Sections,
+    Every,
     Profile,
     Set,
     OutputDir,
@@ -32,6 +33,7 @@ constexpr OptionName kOptions[] = {
     {"--start", Option::Start, true},
     {"--end", Option::End, true},
     {"--sections", Option::Sections, true},
+    {"--every", Option::Every, true},
     {"--profile", Option::Profile, true},
     {"--set", Option::Set, true},
     {"--output-dir", Option::OutputDir, true},
@@ -74,6 +76,9 @@ std::optional<OptionError> apply(SplitOptions& options, Option option, const QSt
         break;
     case Option::Sections:
         options.sections = value;
+        break;
+    case Option::Every:
+        options.every = value;
         break;
     case Option::Profile:
         options.profile = value;
@@ -166,6 +171,8 @@ std::variant<SplitOptions, OptionError> parseSplitOptions(const QStringList& arg
     // These need no source.
     if (options.help || options.version || options.listProfiles)
         return options;
+    if (options.sections && options.every)
+        return error(QStringLiteral("--sections and --every do not go together"));
     if (sources.isEmpty())
         return error(QStringLiteral("no source video given"));
     if (sources.size() > 1)
@@ -177,18 +184,20 @@ std::variant<SplitOptions, OptionError> parseSplitOptions(const QStringList& arg
 QString splitUsage()
 {
     return QStringLiteral(
-        "Usage: brindlecut-split SOURCE [--start TIME] [--end TIME] [--sections N] [--profile NAME]\n"
+        "Usage: brindlecut-split SOURCE [--start TIME] [--end TIME] [--sections N | --every TIME] [--profile NAME]\n"
         "                        [--set \"PARAMETER=VALUE\"]... [--output-dir DIR] [--overwrite]\n"
         "                        [--fast-seek | --exact-seek] [--app-dir DIR] [-0] [--progress=json]\n"
         "       brindlecut-split --list-profiles [-0] [--app-dir DIR]\n"
         "       brindlecut-split --version | --help\n"
         "\n"
-        "Cuts the range of SOURCE from --start to --end out as one clip, or into N equal sections, and writes\n"
+        "Cuts the range of SOURCE from --start to --end out as one clip, into N equal sections, or into pieces\n"
+        "of a given length (the last takes the rest), and writes\n"
         "each piece as SOURCE's name, \"_Clip\", its number and the profile's extension.\n"
         "\n"
         "  --start TIME        where the range starts (default: the start of the source)\n"
         "  --end TIME          where it ends (default: the end of the source)\n"
         "  --sections N        N equal sections instead of one clip\n"
+        "  --every TIME        pieces of TIME each instead of one clip; the last piece takes the rest\n"
         "  --profile NAME      the output profile Profiles/NAME.apf (default: the one chosen in\n"
         "                      Preferences.ini, else the first)\n"
         "  --set \"P=V\"         show V for the profile's parameter P, as the profile editor would;\n"

@@ -17,6 +17,7 @@ struct SplitOptions
     std::optional<QString> start;
     std::optional<QString> end;
     std::optional<QString> sections; // equal sections when given; checked by the job's own rule
+    std::optional<QString> every;    // pieces of this length (a TIME) when given; checked by the job's own rule
     std::optional<QString> profile;
     QList<ParameterChoice> choices;
     std::optional<QString> outputDir;

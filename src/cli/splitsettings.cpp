@@ -37,8 +37,11 @@ SplitSettings resolveSplitSettings(const SplitOptions& options, const AppContext
     inputs.sourcePath = absolutePath(options.source);
     inputs.startText = options.start ? timeArgumentText(*options.start) : SecondsToTimeCode(0);
     inputs.endText = options.end ? timeArgumentText(*options.end) : wholeSourceEnd(durationMs);
-    inputs.mode = options.sections ? SplitMode::EqualSections : SplitMode::OneClip;
+    inputs.mode = options.every      ? SplitMode::PiecesOfLength
+                  : options.sections ? SplitMode::EqualSections
+                                     : SplitMode::OneClip;
     inputs.sectionText = options.sections.value_or(QString());
+    inputs.pieceLengthText = options.every ? timeArgumentText(*options.every) : QString();
     settings.profileName = options.profile ? *options.profile : defaultProfileName(context);
     inputs.profilePath = profilePath(context, settings.profileName);
     if (options.outputDir)

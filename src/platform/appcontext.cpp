@@ -94,7 +94,11 @@ AppContext makeAppContext(const QString& appDir)
     context.EncoderPath = context.AppDir + kEncoderFile;
     context.SupportedExts = {QStringLiteral(".avi"), QStringLiteral(".mpg"), QStringLiteral(".mpeg"),
                              QStringLiteral(".mp4"), QStringLiteral(".wmv"), QStringLiteral(".mov"),
-                             QStringLiteral(".vob"), QStringLiteral(".asf")};
+                             QStringLiteral(".vob"), QStringLiteral(".asf"),
+                             // Containers people have today, after the original eight.
+                             QStringLiteral(".mkv"), QStringLiteral(".webm"), QStringLiteral(".ts"),
+                             QStringLiteral(".m2ts"), QStringLiteral(".mts"), QStringLiteral(".m4v"),
+                             QStringLiteral(".flv"), QStringLiteral(".3gp"), QStringLiteral(".ogv")};
 
     context.SharedDir = installedDataFolder(context.AppDir);
     if (context.SharedDir.isEmpty())

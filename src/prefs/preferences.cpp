@@ -14,6 +14,7 @@ const QString kAutoOpenDir = QStringLiteral("Auto Open Dir");
 const QString kAutoExit = QStringLiteral("Auto Exit");
 const QString kAutoTurnOff = QStringLiteral("Auto Turn Off");
 const QString kFastSeek = QStringLiteral("Fast Seek");
+const QString kPreciseTimes = QStringLiteral("Precise Times");
 const QString kProfile = QStringLiteral("Profile");
 const QString kVersion = QStringLiteral("Version");
 
@@ -37,6 +38,7 @@ Preferences readPreferences(const IniFile& file, PreferencesSection section, con
     read.autoExit = file.readBool(name, kAutoExit, absent.autoExit);
     read.autoTurnOff = file.readBool(name, kAutoTurnOff, absent.autoTurnOff);
     read.fastSeek = file.readBool(name, kFastSeek, absent.fastSeek);
+    read.preciseTimes = file.readBool(name, kPreciseTimes, absent.preciseTimes);
     return read;
 }
 
@@ -56,6 +58,7 @@ void writePreferences(IniFile& file, const Preferences& preferences, std::int32_
     file.writeBool(name, kAutoExit, preferences.autoExit);
     file.writeBool(name, kAutoTurnOff, preferences.autoTurnOff);
     file.writeBool(name, kFastSeek, preferences.fastSeek);
+    file.writeBool(name, kPreciseTimes, preferences.preciseTimes);
     file.writeInteger(name, kProfile, profileIndex);
 }
 
@@ -119,6 +122,7 @@ void PreferenceStore::writeChanged(const Preferences& preferences, std::int32_t 
     writeBool(kAutoExit, preferences.autoExit, m_known.autoExit);
     writeBool(kAutoTurnOff, preferences.autoTurnOff, m_known.autoTurnOff);
     writeBool(kFastSeek, preferences.fastSeek, m_known.fastSeek);
+    writeBool(kPreciseTimes, preferences.preciseTimes, m_known.preciseTimes);
     if (profileIndex != m_knownProfileIndex) {
         file.writeInteger(name, kProfile, profileIndex);
         m_knownProfileIndex = profileIndex;

@@ -17,7 +17,8 @@ struct Preferences
     bool autoOpenDir = true;
     bool autoExit = false;
     bool autoTurnOff = false;
-    bool fastSeek = false; // the encoder seeks to each piece instead of decoding up to it
+    bool fastSeek = false;    // the encoder seeks to each piece instead of decoding up to it
+    bool preciseTimes = true; // the range is marked and shown to the millisecond, on the frame shown
 };
 
 // "Main" is read and written; "Default" holds factory values that are only ever read.

@@ -26,7 +26,7 @@ TSettingForm::TSettingForm(const AppContext& context, PreferenceStore& preferenc
     connect(m_ui->btnDefault, &QPushButton::clicked, this, &TSettingForm::btnDefaultClick);
     connect(m_ui->bbtnBrowse, &QPushButton::clicked, this, &TSettingForm::bbtnBrowseClick);
     for (QCheckBox* box : {m_ui->chkPreview, m_ui->chkOverwrite, m_ui->chkoutputdir, m_ui->chkOpenDir, m_ui->chkExit,
-                           m_ui->chkTurnoff, m_ui->chkFastSeek})
+                           m_ui->chkTurnoff, m_ui->chkFastSeek, m_ui->chkPreciseTimes})
         connect(box, &QCheckBox::toggled, this, &TSettingForm::controlsChanged);
     connect(m_ui->edtOutputDir, &QLineEdit::textChanged, this, &TSettingForm::controlsChanged);
 
@@ -140,6 +140,7 @@ Preferences TSettingForm::shownPreferences() const
     shown.autoExit = m_ui->chkExit->isChecked();
     shown.autoTurnOff = m_ui->chkTurnoff->isChecked();
     shown.fastSeek = m_ui->chkFastSeek->isChecked();
+    shown.preciseTimes = m_ui->chkPreciseTimes->isChecked();
     return shown;
 }
 
@@ -158,5 +159,6 @@ void TSettingForm::showPreferences(const Preferences& preferences)
     m_ui->chkExit->setChecked(preferences.autoExit);
     m_ui->chkTurnoff->setChecked(preferences.autoTurnOff);
     m_ui->chkFastSeek->setChecked(preferences.fastSeek);
+    m_ui->chkPreciseTimes->setChecked(preferences.preciseTimes);
     controlsChanged();
 }

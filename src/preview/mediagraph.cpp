@@ -119,6 +119,11 @@ void MediaGraph::showVideo()
         m_videoWidget->show();
 }
 
+bool MediaGraph::playing() const
+{
+    return active() && m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
 std::int32_t MediaGraph::duration() const
 {
     if (!active())

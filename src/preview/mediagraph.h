@@ -37,6 +37,7 @@ public:
     void pause() override;
     void stop() override;
     void showVideo() override;
+    bool playing() const override;
 
     std::int32_t duration() const override;
     std::int64_t currentPosition() const override;

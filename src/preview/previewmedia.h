@@ -30,6 +30,8 @@ public:
     virtual void stop() = 0;
     // Shows the picture in the video window.
     virtual void showVideo() = 0;
+    // Between play() and pause() or stop().
+    virtual bool playing() const = 0;
 
 Q_SIGNALS:
     // play() starts playing, pause() and stop() end it.

@@ -16,18 +16,18 @@ int clampToInt(std::int64_t value)
 
 } // namespace
 
-int startMarkerLeft(int selStart, int barMaximum, int barWidth, int barLeft)
+int startMarkerLeft(double selStart, int barMaximum, int barWidth, int barLeft)
 {
     if (barMaximum == 0)
         return barLeft;
-    return clampToInt(roundHalfEven(static_cast<double>(selStart) / barMaximum * barWidth + barLeft));
+    return clampToInt(roundHalfEven(selStart / barMaximum * barWidth + barLeft));
 }
 
-int endMarkerLeft(int selEnd, int barMaximum, int barWidth, int barLeft, int markerWidth)
+int endMarkerLeft(double selEnd, int barMaximum, int barWidth, int barLeft, int markerWidth)
 {
     if (barMaximum == 0)
         return barLeft;
-    return clampToInt(roundHalfEven(static_cast<double>(selEnd) / barMaximum * barWidth + barLeft - markerWidth));
+    return clampToInt(roundHalfEven(selEnd / barMaximum * barWidth + barLeft - markerWidth));
 }
 
 int endMarkerTop(const QRect& start, const QRect& end)
@@ -54,5 +54,12 @@ QString rangeLengthText(int selStart, int selEnd, double lengthSeconds)
 {
     if (selStart < selEnd)
         return kRangeLengthPrefix + SecondsToTimeCode(lengthSeconds);
+    return kRangeReversedText;
+}
+
+QString preciseRangeLengthText(double start, double end)
+{
+    if (start < end)
+        return kRangeLengthPrefix + secondsToPreciseTimeCode(end - start);
     return kRangeReversedText;
 }

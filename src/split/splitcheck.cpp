@@ -22,6 +22,8 @@ SplitRefusal refusalFor(SplitCheck check)
         return refusal("Invalid Time", "The End Time should be later than the Start Time.");
     case SplitCheck::Sections:
         return refusal("Invalid Section", "Please specify a valid section quantity.", "edtSectionQty");
+    case SplitCheck::PieceLength:
+        return refusal("Invalid Piece Length", "Please specify a valid piece length in seconds.", "edtPieceLength");
     case SplitCheck::Profile:
         return refusal("Invalid Output Path", "Please select a valid output profile.", "cmbProfile");
     case SplitCheck::OutputFolder:

@@ -10,6 +10,7 @@ enum class SplitCheck
     EndTime,
     Range,
     Sections,
+    PieceLength,
     Profile,
     OutputFolder,
 };

@@ -16,6 +16,8 @@ struct SplitInputs
     QString endText;
     SplitMode mode = SplitMode::OneClip;
     QString sectionText; // read only in equal-sections mode
+    // Plain seconds or a time code, in the user's decimal separator; read only in pieces-of-a-length mode.
+    QString pieceLengthText;
     QString profilePath; // the profile file the switches come from
     QString outputDir;
     std::int64_t durationMs = 0; // the source's duration as read from the file

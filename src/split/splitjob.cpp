@@ -109,7 +109,8 @@ void SplitJob::runNextPiece()
         if (outputFileExists(outputPath) && !m_host.overwriteWithoutAsking() && !m_host.confirmOverwrite(outputPath)) {
             if (m_splitState == CancelRequested)
                 continue;
-            if (m_host.currentMode() != SplitMode::EqualSections)
+            // One clip has nothing left to write; several pieces go on with the next one.
+            if (m_host.currentMode() == SplitMode::OneClip)
                 return endJob({SplitJobEnd::Kind::Stopped, {}, {}});
             Q_EMIT pieceEnded({n, outputPath, PieceReport::Result::Skipped, {}, {}});
             continue;
@@ -120,7 +121,7 @@ void SplitJob::runNextPiece()
         m_pieceOutputPath = outputPath;
         m_pieceStartedAt = QDateTime::currentDateTimeUtc();
         m_pieceSpan = m_plan->pieceSpan(n, mode);
-        m_progress = EncoderProgress(n, m_plan->PieceCount(), m_plan->PieceLength(mode));
+        m_progress = EncoderProgress(n, m_plan->PieceCount(), m_plan->pieceLength(n, mode));
         m_tail.clear();
         EncoderInvocation invocation;
         invocation.sourcePath = m_plan->sourcePath();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -66,6 +67,26 @@ double startMargin(const SourceTimeline& timeline)
     return std::min(0.001, timeline.shortestFrameGap().value_or(1.0) / 20);
 }
 
+// A piece length: plain seconds or a time code, above zero and short of the 32-bit piece count's limit.
+std::optional<double> pieceLengthSeconds(const QString& text)
+{
+    const std::optional<double> seconds = text.contains(QLatin1Char(':'))
+                                              ? std::optional<double>(TimeCodeToSeconds(text))
+                                              : parseDecimal(text, localeDecimalSeparator());
+    if (!seconds || !(*seconds >= 0.001) || !std::isfinite(*seconds))
+        return std::nullopt;
+    return seconds;
+}
+
+// How many pieces of `length` the range needs; a rest shorter than a microsecond makes no piece of its own.
+std::optional<std::int32_t> piecesOfLengthCount(double rangeLength, double length)
+{
+    const double count = std::ceil(rangeLength / length - 1e-6 / length);
+    if (!(count <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(std::max(1.0, count));
+}
+
 } // namespace
 
 std::variant<SplitPlan, SplitRefusal> SplitPlan::make(const SplitInputs& inputs)
@@ -86,7 +107,16 @@ std::variant<SplitPlan, SplitRefusal> SplitPlan::make(const SplitInputs& inputs)
         return refusalFor(SplitCheck::Range);
 
     std::int32_t pieceCount = 1;
-    if (inputs.mode != SplitMode::OneClip) {
+    double givenPieceLength = 0;
+    if (inputs.mode == SplitMode::PiecesOfLength) {
+        const std::optional<double> length = pieceLengthSeconds(inputs.pieceLengthText);
+        const std::optional<std::int32_t> count =
+            length ? piecesOfLengthCount(rangeLength, *length) : std::optional<std::int32_t>();
+        if (!count)
+            return refusalFor(SplitCheck::PieceLength);
+        givenPieceLength = *length;
+        pieceCount = *count;
+    } else if (inputs.mode != SplitMode::OneClip) {
         const std::optional<std::int32_t> sections = parseInteger(inputs.sectionText);
         if (!sections)
             return refusalFor(SplitCheck::Sections);
@@ -109,6 +139,7 @@ std::variant<SplitPlan, SplitRefusal> SplitPlan::make(const SplitInputs& inputs)
     plan.m_rangeStart = start;
     plan.m_rangeLength = rangeLength;
     plan.m_pieceCount = pieceCount;
+    plan.m_givenPieceLength = givenPieceLength;
     plan.m_pathStyle = inputs.pathStyle;
     plan.m_timeline = inputs.timeline;
     return plan;
@@ -123,7 +154,22 @@ QString SplitPlan::outputPathFor(const QString& outputFolder, const QString& sou
 
 double SplitPlan::PieceLength(SplitMode mode) const
 {
-    return mode == SplitMode::OneClip ? m_rangeLength : m_rangeLength / m_pieceCount;
+    switch (mode) {
+    case SplitMode::OneClip:
+        return m_rangeLength;
+    case SplitMode::PiecesOfLength:
+        return m_givenPieceLength;
+    case SplitMode::EqualSections:
+        break;
+    }
+    return m_rangeLength / m_pieceCount;
+}
+
+double SplitPlan::pieceLength(int n, SplitMode mode) const
+{
+    if (mode == SplitMode::PiecesOfLength && n >= m_pieceCount)
+        return m_rangeStart + m_rangeLength - PieceStart(n, mode);
+    return PieceLength(mode);
 }
 
 double SplitPlan::PieceStart(int n, SplitMode mode) const
@@ -138,7 +184,7 @@ PieceSpan SplitPlan::pieceSpan(int n, SplitMode mode) const
     const double nominalEnd =
         mode == SplitMode::OneClip || n >= m_pieceCount ? m_rangeStart + m_rangeLength : PieceStart(n + 1, mode);
     if (!m_timeline)
-        return {nominalStart, PieceLength(mode), false};
+        return {nominalStart, pieceLength(n, mode), false};
 
     const SourceTimeline& timeline = *m_timeline;
     if (timeline.frameTimes.empty()) {
@@ -167,7 +213,7 @@ QString SplitPlan::startText(int n, SplitMode mode) const
 QString SplitPlan::lengthText(int n, SplitMode mode) const
 {
     if (!m_timeline)
-        return encoderSeconds(PieceLength(mode));
+        return encoderSeconds(pieceLength(n, mode));
     // The encoder keeps the frames less than this after the first one: the next piece's first frame stays out.
     return microsecondsText(pieceSpan(n, mode).length);
 }

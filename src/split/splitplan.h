@@ -36,12 +36,16 @@ public:
     const QString& outputFolder() const { return m_outputFolder; }
     double rangeStart() const { return m_rangeStart; }
     double rangeLength() const { return m_rangeLength; }
-    // 1 in one-clip mode, else the section quantity, which may be 0 or less (then no piece runs).
+    // 1 in one-clip mode, the section quantity in equal-sections mode, which may be 0 or less (then no piece
+    // runs), and as many pieces as the range needs in pieces-of-a-length mode.
     std::int32_t PieceCount() const { return m_pieceCount; }
 
-    // The pieces as the user asked for them: equal lengths, starts anywhere.
+    // The pieces as the user asked for them: equal lengths (or the given length), starts anywhere.
     double PieceLength(SplitMode mode) const;
     double PieceStart(int n, SplitMode mode) const;
+    // Piece n's own length as asked for: PieceLength, except that the last piece of a given length takes the
+    // rest of the range.
+    double pieceLength(int n, SplitMode mode) const;
     // Piece n moved onto the source's frames: it begins on the first frame at or after its nominal start and
     // ends where the next piece begins, so every frame of the range is in exactly one piece. Without the
     // source's frames it is the nominal piece.
@@ -73,6 +77,7 @@ private:
     double m_rangeStart = 0;
     double m_rangeLength = 0;
     std::int32_t m_pieceCount = 0;
+    double m_givenPieceLength = 0; // in pieces-of-a-length mode
     PathStyle m_pathStyle = nativePathStyle();
     std::shared_ptr<const SourceTimeline> m_timeline;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -23,6 +24,19 @@ QString SecondsToTimeCode(double seconds)
     const std::int64_t minutes = (total - 3600 * hours) / 60;
     const std::int64_t secs = total - 3600 * hours - 60 * minutes;
     return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(secs);
+}
+
+QString secondsToPreciseTimeCode(double seconds)
+{
+    constexpr double limit = 9.2e15; // milliseconds that still fit 64 bits
+    const auto total = static_cast<std::int64_t>(std::clamp(std::round(seconds * 1000.0), -limit, limit));
+    // Signed fields as the whole-second form writes them, so that the text reads back as the same time.
+    QString text = SecondsToTimeCode(static_cast<double>(total / 1000));
+    if (total < 0 && total > -1000)
+        text.insert(text.size() - 2, QLatin1Char('-'));
+    const std::int64_t fraction = total % 1000;
+    return text + localeDecimalSeparator() +
+           QString::number(fraction < 0 ? -fraction : fraction).rightJustified(3, QLatin1Char('0'));
 }
 
 double TimeCodeToSeconds(const QString& text)

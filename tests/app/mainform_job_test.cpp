@@ -162,6 +162,32 @@ TEST_F(JobTest, EqualSectionsRunInTheRunningLookAndEndWithTheSuccessMessage)
     expectIdleLook();
 }
 
+TEST_F(JobTest, PiecesOfAGivenLengthLeaveTheRestToTheLastPiece)
+{
+    // Clicking into the length chooses that way of splitting, as the section count does for sections.
+    QTest::mouseClick(edit("edtPieceLength"), Qt::LeftButton);
+    EXPECT_TRUE(control<QRadioButton>("rdbEvery")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("rdbStartEnd")->isChecked());
+    edit("edtPieceLength")->setText("2.5");
+    edit("edtSectionQty")->setText("not read");
+    pressStart();
+    ASSERT_TRUE(waitForIdle());
+
+    ASSERT_EQ(encoder.runs(), 3);
+    EXPECT_EQ(encoder.arguments(1).mid(0, 7), QStringList({"-y", "-i", source, "-ss", "2", "-t", "2.5"}));
+    EXPECT_EQ(encoder.arguments(2).mid(0, 7), QStringList({"-y", "-i", source, "-ss", "4.5", "-t", "2.5"}));
+    EXPECT_EQ(encoder.arguments(3).mid(0, 7), QStringList({"-y", "-i", source, "-ss", "7", "-t", "1"}));
+    EXPECT_EQ(encoder.arguments(3).last(), program.path("out/clip_Clip3.mp4"));
+    ASSERT_EQ(captions(), std::vector<QString>({"Completed"}));
+
+    // A length that is no time is refused, and the field gets the focus.
+    dialogs.boxes.clear();
+    edit("edtPieceLength")->setText("0");
+    pressStart();
+    ASSERT_EQ(captions(), std::vector<QString>({"Invalid Piece Length"}));
+    EXPECT_EQ(encoder.runs(), 3);
+}
+
 TEST_F(JobTest, AStartPastTheMediasLengthIsRefused)
 {
     edit("edtStart")->setText("00:00:21");

@@ -86,7 +86,16 @@ TEST_F(MainFormTest, CreatesTheSixWindowsInOrderAroundOneSharedContext)
     EXPECT_TRUE(context.AppDir.endsWith('/'));
     EXPECT_EQ(context.EncoderPath, program.appDir() + "wmaspi.dll");
     EXPECT_EQ(context.ProfileDir(), program.appDir() + "Profiles/");
-    EXPECT_EQ(context.SupportedExts, QStringList({".avi", ".mpg", ".mpeg", ".mp4", ".wmv", ".mov", ".vob", ".asf"}));
+    EXPECT_EQ(context.SupportedExts,
+              QStringList({".avi", ".mpg", ".mpeg", ".mp4", ".wmv", ".mov", ".vob", ".asf", ".mkv", ".webm", ".ts",
+                           ".m2ts", ".mts", ".m4v", ".flv", ".3gp", ".ogv"}));
+    EXPECT_TRUE(windows.mainForm().openDialogFilter().startsWith(
+        "All Support Files(*.avi;*.mpg;*.mpeg;*.mp4;*.wmv;*.mov;*.vob;*.asf;*.mkv;*.webm;*.ts;*.m2ts;*.mts;*.m4v;"
+        "*.flv;*.3gp;*.ogv;)|"));
+    EXPECT_TRUE(windows.mainForm().openDialogFilter().endsWith(
+        "|ASF Files (*.asf)|*.asf|MKV Files (*.mkv)|*.mkv|WEBM Files (*.webm)|*.webm|TS Files (*.ts)|*.ts|M2TS Files "
+        "(*.m2ts)|*.m2ts|MTS Files (*.mts)|*.mts|M4V Files (*.m4v)|*.m4v|FLV Files (*.flv)|*.flv|3GP Files "
+        "(*.3gp)|*.3gp|OGV Files (*.ogv)|*.ogv|All Files (*.*)|*.*"));
     EXPECT_EQ(QCoreApplication::applicationName(), "Brindlecut");
     // The desktop matches the window to the installed desktop file by this name.
     EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.brindlecut.Brindlecut");

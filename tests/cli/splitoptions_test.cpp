@@ -39,6 +39,9 @@ TEST(SplitOptions, ReadsEveryOptionWithItsValueApartOrJoined)
     EXPECT_TRUE(options.nullTerminated);
     EXPECT_EQ(options.progressFormat, ProgressFormat::Json);
     EXPECT_FALSE(options.help || options.version || options.listProfiles);
+    EXPECT_FALSE(options.every);
+    EXPECT_EQ(parsed({"a.mp4", "--every", "90.5"}).every, "90.5");
+    EXPECT_EQ(parsed({"--every=00:01:30", "a.mp4"}).every, "00:01:30");
 }
 
 TEST(SplitOptions, LeavesWhatIsNotGivenToTheDefaultsAndLetsTheLastWord)
@@ -82,6 +85,8 @@ TEST(SplitOptions, RefusesACommandLineItCannotRead)
         {{"a.mp4", "--overwrite=1"}, "--overwrite takes no value"},
         {{"a.mp4", "--set", "Preset"}, "--set needs \"PARAMETER=VALUE\", not \"Preset\""},
         {{"a.mp4", "--set", "=fast"}, "--set needs \"PARAMETER=VALUE\", not \"=fast\""},
+        {{"a.mp4", "--sections", "3", "--every=10"}, "--sections and --every do not go together"},
+        {{"a.mp4", "--every"}, "--every needs a value"},
         {{"a.mp4", "--progress"}, "--progress needs a value"},
         {{"a.mp4", "--progress=JSON"}, "--progress takes text or json, not \"JSON\""},
         {{"a.mp4", "--progress", "a.mp4"}, "--progress takes text or json, not \"a.mp4\""},

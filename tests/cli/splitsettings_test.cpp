@@ -75,6 +75,18 @@ TEST_F(SplitSettingsTest, TakesWhatTheCommandLineGives)
     EXPECT_EQ(settings.choices, options.choices);
 }
 
+TEST_F(SplitSettingsTest, EveryGivesPiecesOfThatLengthInEitherTimeForm)
+{
+    for (const char* every : {"2.5", "00:00:02.5"}) {
+        SCOPED_TRACE(every);
+        SplitOptions options = source("trip.mp4");
+        options.every = every;
+        const SplitSettings settings = resolve(options);
+        EXPECT_EQ(settings.inputs.mode, SplitMode::PiecesOfLength);
+        EXPECT_EQ(TimeCodeToSeconds(settings.inputs.pieceLengthText), 2.5);
+    }
+}
+
 TEST_F(SplitSettingsTest, TheSavedProfilePositionChoosesTheProfileWhenItNamesOne)
 {
     const struct

@@ -20,7 +20,7 @@ TEST(Preferences, MissingFileReadsAsTheFactoryValuesTheProgramFolderAndTheFirstP
 {
     const TempProgramDir program;
     const Preferences read = readMain(program);
-    EXPECT_TRUE(read.preview && read.autoOpenDir);
+    EXPECT_TRUE(read.preview && read.autoOpenDir && read.preciseTimes);
     EXPECT_FALSE(read.overwrite || read.aptotic || read.autoExit || read.autoTurnOff || read.fastSeek);
     EXPECT_EQ(read.outputDir, program.appDir());
     EXPECT_EQ(readProfileIndex(IniFile(program.path("Preferences.ini"))), 0);
@@ -31,7 +31,8 @@ TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
     const TempProgramDir program;
     program.writeFile("Preferences.ini", "[Main]\n"
                                          "Preview=0\nOverwrite=1\nAptotic=0\nOutput Dir=/main/\n"
-                                         "Auto Open Dir=0\nAuto Exit=1\nAuto Turn Off=0\nFast Seek=1\nProfile=3\n"
+                                         "Auto Open Dir=0\nAuto Exit=1\nAuto Turn Off=0\nFast Seek=1\nPrecise Times=0\n"
+                                         "Profile=3\n"
                                          "[Default]\n"
                                          "Preview=1\nOverwrite=0\nAptotic=1\nOutput Dir=\n"
                                          "Auto Open Dir=1\nAuto Exit=0\nAuto Turn Off=1\nProfile=5\n");
@@ -46,6 +47,7 @@ TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
     EXPECT_TRUE(main.autoExit);
     EXPECT_FALSE(main.autoTurnOff);
     EXPECT_TRUE(main.fastSeek);
+    EXPECT_FALSE(main.preciseTimes);
 
     const Preferences defaults = readPreferences(file, PreferencesSection::Default, program.appDir());
     EXPECT_TRUE(defaults.preview);
@@ -55,7 +57,8 @@ TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
     EXPECT_TRUE(defaults.autoOpenDir);
     EXPECT_FALSE(defaults.autoExit);
     EXPECT_TRUE(defaults.autoTurnOff);
-    EXPECT_FALSE(defaults.fastSeek); // absent here
+    EXPECT_FALSE(defaults.fastSeek);    // absent here
+    EXPECT_TRUE(defaults.preciseTimes); // absent here
 
     EXPECT_EQ(readProfileIndex(file), 3);
 }

@@ -93,6 +93,7 @@ TEST_F(SettingFormTest, LaysOutTheWindowWithItsTextsAndTabOrder)
         {"chkExit", {24, 190}, 238, "Exit the program when the task is completed."},
         {"chkTurnoff", {24, 222}, 262, "Turn off the computer when the task is completed."},
         {"chkFastSeek", {24, 254}, 200, "Seek directly to each piece (faster)."},
+        {"chkPreciseTimes", {24, 8}, 230, "Mark and show times to the millisecond."},
         {"btnDefault", {16, 291}, 89, "&Load Default"},
         {"btnOK", {176, 291}, 75, "&OK"},
         {"btnCancel", {260, 291}, 75, "&Cancel"},
@@ -115,9 +116,9 @@ TEST_F(SettingFormTest, LaysOutTheWindowWithItsTextsAndTabOrder)
     QStringList tabOrder;
     for (QWidget* w = form->nextInFocusChain(); w != form.get(); w = w->nextInFocusChain())
         tabOrder.append(w->objectName());
-    EXPECT_EQ(tabOrder,
-              QStringList({"chkPreview", "chkOverwrite", "chkoutputdir", "edtOutputDir", "chkExit", "chkOpenDir",
-                           "chkTurnoff", "chkFastSeek", "btnDefault", "btnOK", "btnCancel", "bbtnBrowse"}));
+    EXPECT_EQ(tabOrder, QStringList({"chkPreview", "chkOverwrite", "chkoutputdir", "edtOutputDir", "chkExit",
+                                     "chkOpenDir", "chkTurnoff", "chkFastSeek", "chkPreciseTimes", "btnDefault",
+                                     "btnOK", "btnCancel", "bbtnBrowse"}));
 }
 
 TEST_F(SettingFormTest, CaptionsFitTheirControlsUnderTheSkin)
@@ -129,7 +130,7 @@ TEST_F(SettingFormTest, CaptionsFitTheirControlsUnderTheSkin)
     {
         const auto form = create();
         for (const char* name : {"chkOverwrite", "chkoutputdir", "chkOpenDir", "chkExit", "chkTurnoff", "chkFastSeek",
-                                 "bbtnBrowse", "btnDefault", "btnOK", "btnCancel"}) {
+                                 "chkPreciseTimes", "bbtnBrowse", "btnDefault", "btnOK", "btnCancel"}) {
             auto* control = form->findChild<QAbstractButton*>(name);
             control->ensurePolished();
             EXPECT_LE(control->sizeHint().width(), control->width()) << name;
@@ -144,7 +145,7 @@ TEST_F(SettingFormTest, CaptionsFitTheirControlsUnderTheSkin)
 TEST_F(SettingFormTest, WithoutAFileTheFactoryValuesHoldAndTheFirstSaveWritesMainOnly)
 {
     const auto form = create();
-    for (const char* name : {"chkPreview", "chkOpenDir"})
+    for (const char* name : {"chkPreview", "chkOpenDir", "chkPreciseTimes"})
         EXPECT_TRUE(box(*form, name)->isChecked()) << name;
     for (const char* name : {"chkOverwrite", "chkoutputdir", "chkExit", "chkTurnoff", "chkFastSeek"})
         EXPECT_FALSE(box(*form, name)->isChecked()) << name;
@@ -183,6 +184,7 @@ TEST_F(SettingFormTest, ShippedFileHoldsSafeFactoryValuesInBothSections)
         EXPECT_FALSE(box(*form, "chkExit")->isChecked());
         EXPECT_FALSE(box(*form, "chkTurnoff")->isChecked());
         EXPECT_TRUE(box(*form, "chkFastSeek")->isChecked());
+        EXPECT_TRUE(box(*form, "chkPreciseTimes")->isChecked());
         EXPECT_EQ(edit(*form)->text(), program.appDir());
     }
     EXPECT_EQ(profiles->currentText(), "MP4 - H.264 and AAC");

@@ -154,7 +154,12 @@ public:
 class MainFormPreviewTest : public ::testing::Test
 {
 protected:
-    MainFormPreviewTest() { program.makeFolder("Profiles"); }
+    MainFormPreviewTest()
+    {
+        program.makeFolder("Profiles");
+        // The range in whole seconds; times to the millisecond have tests of their own.
+        program.writeFile("Preferences.ini", "[Main]\nPrecise Times=0\n");
+    }
 
     QString dummyFile(const QString& relative)
     {
@@ -213,7 +218,7 @@ TEST_F(MainFormPreviewTest, PreviewAndRangeControlsDoNothingBeforeTheFirstSource
 
 TEST_F(MainFormPreviewTest, LoadsTheSourceAndFillsInItsLengthWhenTheMediaTellsIt)
 {
-    program.writeFile("Preferences.ini", "[Main]\nAptotic=1\n"); // the fixed output folder stays
+    program.writeFile("Preferences.ini", "[Main]\nAptotic=1\nPrecise Times=0\n"); // the fixed output folder stays
     Window window(program.appDir(), {longTestVideo()}, &MediaGraph::create);
     EXPECT_TRUE(window.get<QWidget>("panbanner")->isHidden());
     EXPECT_TRUE(window.form.sourceLoaded());
@@ -506,7 +511,8 @@ TEST_F(MainFormPreviewTest, DroppedFilesLoadTheFirstWholeUnlessAJobRuns)
 
 TEST_F(MainFormPreviewTest, FilesDroppedOnAnyControlLoadAndTextFieldsStayAsTheyWere)
 {
-    program.writeFile("Preferences.ini", "[Main]\nAptotic=1\n"); // the output folder does not follow the drops
+    program.writeFile("Preferences.ini",
+                      "[Main]\nAptotic=1\nPrecise Times=0\n"); // the output folder does not follow the drops
     Window window(program.appDir(), {}, media.factory());
     // The fake media draws no picture of its own: a plain widget stands in for one.
     auto* picture = new QWidget(window.get<QWidget>("VideoWindow"));

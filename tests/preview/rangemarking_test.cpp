@@ -85,4 +85,31 @@ TEST(RangeRulesTest, LengthLineTellsTheLengthOrThatTheEndsAreReversed)
     EXPECT_EQ(rangeLengthText(5, 5, 0.4), "The End Time should be later than the Start Time.");
 }
 
+TEST(RangeRulesTest, PreciseLengthLineComparesAndMeasuresTheTimesThemselves)
+{
+    const struct
+    {
+        double start;
+        double end;
+        const char* text;
+    } cases[] = {
+        {0.52, 1.52, "The length of the marked rang is 00:00:01.000"},
+        // Both in the same whole second: still a range.
+        {0.2, 0.44, "The length of the marked rang is 00:00:00.240"},
+        {10.04, 70.5, "The length of the marked rang is 00:01:00.460"},
+        {1.52, 1.52, "The End Time should be later than the Start Time."},
+        {1.6, 1.52, "The End Time should be later than the Start Time."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(preciseRangeLengthText(c.start, c.end), c.text) << c.start << " " << c.end;
+}
+
+TEST(MarkerPlacementTest, MarkersOfFractionalTimesSitBetweenTheWholeSeconds)
+{
+    // 0.52 s of a 10 s bar 296 pixels wide: 15.392 pixels in.
+    EXPECT_EQ(startMarkerLeft(0.52, 10, kBarWidth, kBarLeft), 54);
+    EXPECT_EQ(startMarkerLeft(0.0, 10, kBarWidth, kBarLeft), 39);
+    EXPECT_EQ(endMarkerLeft(1.52, 10, kBarWidth, kBarLeft, 60), 24);
+}
+
 } // namespace

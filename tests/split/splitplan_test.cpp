@@ -419,3 +419,84 @@ TEST_F(SplitPlanTest, APieceAfterTheLastFrameLiesPastTheEnd)
     EXPECT_DOUBLE_EQ(second.length, 2); // 8 s to the source's end at 10 s
     EXPECT_TRUE(plan.pieceSpan(3, SplitMode::EqualSections).pastEnd);
 }
+
+TEST_F(SplitPlanTest, PiecesOfAGivenLengthLeaveTheRestToTheLastPiece)
+{
+    const struct
+    {
+        const char* length;
+        QStringList startTexts;
+        QStringList lengthTexts;
+    } cases[] = {
+        {"4", {"5", "9", "13"}, {"4", "4", "2"}},
+        {"2.5", {"5", "7.5", "10", "12.5"}, {"2.5", "2.5", "2.5", "2.5"}},
+        {"0:0:3", {"5", "8", "11", "14"}, {"3", "3", "3", "1"}},
+        {"00:00:10", {"5"}, {"10"}},
+        {"60", {"5"}, {"10"}}, // longer than the range: one piece of the whole range
+        {"9.9999999", {"5"}, {"10"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        SplitInputs inputs = validInputs();
+        inputs.mode = SplitMode::PiecesOfLength;
+        inputs.pieceLengthText = c.length;
+        const SplitPlan plan = planOf(inputs);
+        ASSERT_EQ(plan.PieceCount(), c.startTexts.size());
+        for (int n = 1; n <= plan.PieceCount(); ++n) {
+            EXPECT_EQ(plan.startText(n, SplitMode::PiecesOfLength), c.startTexts[n - 1]) << n;
+            EXPECT_EQ(plan.lengthText(n, SplitMode::PiecesOfLength), c.lengthTexts[n - 1]) << n;
+            EXPECT_EQ(plan.processingLabel(n, SplitMode::PiecesOfLength),
+                      QStringLiteral("Splitting: Section %1").arg(n));
+        }
+    }
+}
+
+TEST_F(SplitPlanTest, APieceLengthThatIsNoPositiveTimeIsRefused)
+{
+    const SplitRefusal badLength{"Invalid Piece Length", "Please specify a valid piece length in seconds.",
+                                 "edtPieceLength"};
+    for (const char* length : {"", "0", "-4", "0.0001", "four", "1:30", "00:00:00", "4,5", "1e400"}) {
+        SCOPED_TRACE(length);
+        SplitInputs inputs = validInputs();
+        inputs.mode = SplitMode::PiecesOfLength;
+        inputs.pieceLengthText = length;
+        const auto result = SplitPlan::make(inputs);
+        ASSERT_TRUE(std::holds_alternative<SplitRefusal>(result));
+        EXPECT_EQ(std::get<SplitRefusal>(result), badLength);
+    }
+    // The section quantity is not read in this mode, nor the piece length in the others.
+    SplitInputs inputs = validInputs();
+    inputs.mode = SplitMode::PiecesOfLength;
+    inputs.sectionText = "none";
+    inputs.pieceLengthText = "5";
+    EXPECT_EQ(planOf(inputs).PieceCount(), 2);
+    inputs.mode = SplitMode::EqualSections;
+    inputs.sectionText = "3";
+    inputs.pieceLengthText = "none";
+    EXPECT_EQ(planOf(inputs).PieceCount(), 3);
+}
+
+TEST_F(SplitPlanTest, PiecesOfAGivenLengthBeginOnFramesAndTakeEveryFrameOnce)
+{
+    SplitInputs inputs = validInputs();
+    inputs.timeline = evenFrames(750, 0.04, 25);
+    inputs.startText = "00:00:00.52";
+    inputs.endText = "00:00:30";
+    inputs.mode = SplitMode::PiecesOfLength;
+    inputs.pieceLengthText = "7.01";
+    const SplitPlan plan = planOf(inputs);
+    ASSERT_EQ(plan.PieceCount(), 5);
+    const std::vector<double>& frames = inputs.timeline->frameTimes;
+    std::size_t next = 13;
+    for (int n = 1; n <= plan.PieceCount(); ++n) {
+        const PieceSpan span = plan.pieceSpan(n, SplitMode::PiecesOfLength);
+        ASSERT_LT(next, frames.size()) << n;
+        EXPECT_DOUBLE_EQ(span.start, frames[next]) << n;
+        while (next < frames.size() && frames[next] < span.start + span.length - 1e-9)
+            ++next;
+    }
+    EXPECT_EQ(next, 750u);
+    // 7.01 s from 0.52 is 7.53, which is no frame: the second piece begins on the next one, 7.56.
+    EXPECT_DOUBLE_EQ(plan.pieceSpan(2, SplitMode::PiecesOfLength).start, 7.56);
+    EXPECT_NEAR(plan.pieceSpan(5, SplitMode::PiecesOfLength).length, 30 - 28.56, 1e-9);
+}

@@ -40,6 +40,27 @@ TEST(SecondsToTimeCode, WritesWholeSecondsInTwoDigitFields)
         EXPECT_EQ(SecondsToTimeCode(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
 }
 
+TEST(PreciseTimeCode, WritesMillisecondsInTheLocaleFormAndReadsThemBack)
+{
+    const struct
+    {
+        double seconds;
+        QChar separator;
+        const char* text;
+    } cases[] = {
+        {0, '.', "00:00:00.000"},         {0.52, '.', "00:00:00.520"},           {1.52, ',', "00:00:01,520"},
+        {0.0005, '.', "00:00:00.001"},    {59.9996, '.', "00:01:00.000"},        {3723.04, '.', "01:02:03.040"},
+        {13 / 25.0, '.', "00:00:00.520"}, {1001 / 30000.0, '.', "00:00:00.033"}, {-1.25, '.', "00:00:-01.250"},
+        {-0.25, '.', "00:00:-00.250"},
+    };
+    for (const auto& c : cases) {
+        SeparatorGuard separator(c.separator);
+        const QString text = secondsToPreciseTimeCode(c.seconds);
+        EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.seconds;
+        EXPECT_NEAR(TimeCodeToSeconds(text), std::round(c.seconds * 1000) / 1000, 1e-9) << c.text;
+    }
+}
+
 TEST(TimeCodeToSeconds, ReadsTheAcceptedForms)
 {
     SeparatorGuard point(QLatin1Char('.'));

@@ -38,7 +38,7 @@ public:
 
     // A file given to renderFile whose length has not been told yet.
     bool loading() const { return m_loadingPath.has_value(); }
-    bool playing() const { return m_playing; }
+    bool playing() const override { return m_playing; }
     bool videoShown() const { return m_videoShown; }
     // Puts the position where playing would have taken it.
     void setPosition(std::int64_t position) { m_position = position; }
