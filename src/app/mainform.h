@@ -138,6 +138,8 @@ private:
     void playOrPause();
     // Shows the frame at `seconds`, held to the source, and moves the bar and the position label there.
     void goToTime(double seconds);
+    // Pauses and shows the frame at a mark's time code; nothing when the text is no time.
+    void goToMark(const QString& timeCode);
     void stepFrame(bool forward);
     void stepSecond(bool forward);
     void stepKeyframe(bool forward);

@@ -78,6 +78,18 @@ void TMainForm::connectKeys()
     key(Qt::Key_End, [this] { goToTime(frames().lastFrame(m_filterGraph->duration())); });
     key(Qt::Key_I, [this] { sbtnSelStartClick(); });
     key(Qt::Key_O, [this] { sbtnSelEndClick(); });
+    key(Qt::ShiftModifier | Qt::Key_I, [this] { goToMark(m_ui->edtStart->text()); });
+    key(Qt::ShiftModifier | Qt::Key_O, [this] { goToMark(m_ui->edtEnd->text()); });
+}
+
+void TMainForm::goToMark(const QString& timeCode)
+{
+    const double seconds = TimeCodeToSeconds(timeCode);
+    if (seconds < 0)
+        return; // not a time the fields accept
+    if (m_filterGraph->playing())
+        m_filterGraph->pause();
+    goToTime(seconds);
 }
 
 bool TMainForm::keysActive() const

@@ -136,6 +136,15 @@ TEST_F(MainFormFramesTest, IAndOMarkTheFrameOnScreenToTheMillisecond)
     EXPECT_EQ(bar()->selStart(), 1);
     EXPECT_EQ(bar()->selEnd(), 2);
 
+    // Shift+I and Shift+O go back to the marks.
+    press(Qt::Key_Home);
+    press(Qt::Key_I, Qt::ShiftModifier);
+    EXPECT_EQ(media.media().currentPosition(), 520);
+    EXPECT_EQ(label("labCurrent")->text(), "00:00:00.520");
+    press(Qt::Key_O, Qt::ShiftModifier);
+    EXPECT_EQ(media.media().currentPosition(), 1520);
+    EXPECT_EQ(edit("edtStart")->text(), "00:00:00.520"); // going there marks nothing
+
     // The buttons take the same frame; a position inside a frame marks the frame's own start.
     media.media().setPosition(1239);
     QTest::mouseClick(form->findChild<QToolButton*>("sbtnSelStart"), Qt::LeftButton);
