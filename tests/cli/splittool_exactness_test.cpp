@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,12 @@ struct SourceKind
     const char* file;
     QStringList encoding; // ffmpeg's switches between the test sources and the file
 };
+
+// Test names show the kind by its name.
+void PrintTo(const SourceKind& kind, std::ostream* os)
+{
+    *os << kind.name;
+}
 
 const QString kPicture = QStringLiteral("testsrc2=duration=20:size=128x96:rate=25");
 const QString kSound = QStringLiteral("sine=frequency=440:duration=20");
