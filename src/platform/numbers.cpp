@@ -150,3 +150,15 @@ QString formatGeneral(double value, QChar separator)
         text.replace(QLatin1Char('.'), separator);
     return text;
 }
+
+QString formatFixed(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (decimals <= 0)
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}

@@ -25,3 +25,6 @@ std::int64_t roundHalfEven(double value);
 
 // The general floating-point text: at most 15 significant digits, no trailing zeros, no trailing separator.
 QString formatGeneral(double value, QChar separator = QLatin1Char('.'));
+
+// `value` with the point and at most `decimals` decimals, without trailing zeros ("2.5", "3", never "3.").
+QString formatFixed(double value, int decimals);

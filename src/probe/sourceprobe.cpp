@@ -1,5 +1,7 @@
 #include "probe/sourceprobe.h"
 
+#include "platform/numbers.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -162,16 +164,6 @@ std::shared_ptr<SourceTimeline> readTimeline(AVFormatContext* format)
     return timeline;
 }
 
-QString secondsText(double seconds)
-{
-    QString text = QString::number(seconds, 'f', 3);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 std::optional<std::int64_t> SourceProbe::jobDurationMs() const
@@ -299,7 +291,7 @@ std::optional<PieceFault> checkWrittenPiece(const PieceExpectation& expectation)
                                                     : timeline->end + timeline->encoderOffset;
     if (std::abs(length - expectation.plannedLength) > expectation.tolerance)
         return PieceFault{QStringLiteral("The piece lasts %1 s of the %2 s planned.")
-                              .arg(secondsText(length), secondsText(expectation.plannedLength)),
+                              .arg(formatFixed(length, 3), formatFixed(expectation.plannedLength, 3)),
                           false};
     return std::nullopt;
 }

@@ -39,25 +39,13 @@ QString encoderSeconds(double seconds)
     if (!general.contains(QLatin1Char('e')))
         return general;
     const int exponent = static_cast<int>(std::floor(std::log10(std::abs(seconds))));
-    QString text = QString::number(seconds, 'f', std::max(0, 14 - exponent));
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
+    return formatFixed(seconds, std::max(0, 14 - exponent));
 }
 
 // Seconds rounded to the microsecond, the encoder's own precision, without trailing zeros.
 QString microsecondsText(double seconds)
 {
-    QString text = QString::number(std::max(0.0, seconds), 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return formatFixed(std::max(0.0, seconds), 6);
 }
 
 // How far before a piece's first frame the encoder is told to start: far less than a frame, so the frame
