@@ -6,6 +6,7 @@
 #include "prefs/preferences.h"
 #include "probe/sourceprobe.h"
 #include "profiles/opsettingform.h"
+#include "profiles/profilefile.h"
 #include "profiles/profilemodel.h"
 #include "profiles/profilepath.h"
 #include "profiles/profileswitches.h"
@@ -161,6 +162,7 @@ void TMainForm::RunSplitJob(const QString& profilePath, const QString& switches)
     inputs.sectionText = m_ui->edtSectionQty->text();
     inputs.pieceLengthText = m_ui->edtPieceLength->text();
     inputs.profilePath = profilePath;
+    inputs.cut = cutRuleFromText(ProfileFile(profilePath).cutText());
     inputs.outputDir = m_ui->edtOutputDir->text();
     // The file's own length, read as brindlecut-split reads it, so Start needs no word from the preview. Where
     // the file states none the preview's length stands in, so nothing accepted before is refused now.

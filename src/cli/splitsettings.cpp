@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "prefs/preferences.h"
 #include "preview/sourcefolder.h"
+#include "profiles/profilefile.h"
 #include "profiles/profilepath.h"
 #include "split/timecode.h"
 
@@ -44,6 +45,7 @@ SplitSettings resolveSplitSettings(const SplitOptions& options, const AppContext
     inputs.pieceLengthText = options.every ? timeArgumentText(*options.every) : QString();
     settings.profileName = options.profile ? *options.profile : defaultProfileName(context);
     inputs.profilePath = profilePath(context, settings.profileName);
+    inputs.cut = cutRuleFromText(ProfileFile(inputs.profilePath).cutText());
     if (options.outputDir)
         inputs.outputDir = absolutePath(*options.outputDir);
     else

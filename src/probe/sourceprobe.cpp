@@ -9,9 +9,11 @@
 #include <memory>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
+#include <libavutil/pixdesc.h>
 }
 
 namespace {
@@ -101,6 +103,8 @@ std::shared_ptr<SourceTimeline> readTimeline(AVFormatContext* format)
     double soundEnd = -HUGE_VAL;
     std::vector<double> frames;
     std::vector<double> keyframes;
+    // The video's frames in the file's order, keyframes marked, to find the keyframes an open GOP leans on.
+    std::vector<std::pair<double, bool>> fileOrder;
     std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
     if (!packet)
         return nullptr;
@@ -118,8 +122,10 @@ std::shared_ptr<SourceTimeline> readTimeline(AVFormatContext* format)
             }
             if (packet->stream_index == video) {
                 frames.push_back(time);
-                if ((packet->flags & AV_PKT_FLAG_KEY) != 0)
+                const bool key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
+                if (key)
                     keyframes.push_back(time);
+                fileOrder.emplace_back(time, key);
                 videoEnd = std::max(videoEnd, end);
             }
         }
@@ -142,6 +148,20 @@ std::shared_ptr<SourceTimeline> readTimeline(AVFormatContext* format)
     frames.erase(std::unique(frames.begin(), frames.end(), [](double a, double b) { return b - a < 1e-7; }),
                  frames.end());
     std::sort(keyframes.begin(), keyframes.end());
+    std::vector<double> closedKeyframes;
+    double earliestAfter = HUGE_VAL;
+    for (auto it = fileOrder.rbegin(); it != fileOrder.rend(); ++it) {
+        if (it->second && !(earliestAfter < it->first - 1e-7))
+            closedKeyframes.push_back(it->first);
+        earliestAfter = std::min(earliestAfter, it->first);
+    }
+    std::sort(closedKeyframes.begin(), closedKeyframes.end());
+    const AVCodecParameters* codec = format->streams[video]->codecpar;
+    timeline->videoCodec = avcodec_get_name(codec->codec_id);
+    if (codec->profile != FF_PROFILE_UNKNOWN)
+        timeline->videoProfile = codec->profile;
+    if (const char* pixels = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec->format)))
+        timeline->pixelFormat = pixels;
     const double first = frames.front();
     timeline->encoderOffset = first - start;
     if (timeline->hasAudio) {
@@ -153,6 +173,8 @@ std::shared_ptr<SourceTimeline> readTimeline(AVFormatContext* format)
         timeline->frameTimes.push_back(time - first);
     for (double time : keyframes)
         timeline->keyframeTimes.push_back(std::max(0.0, time - first));
+    for (double time : closedKeyframes)
+        timeline->closedKeyframeTimes.push_back(std::max(0.0, time - first));
     // A last frame without a stated length lasts as long as the one before it.
     double end = videoEnd - first;
     if (!(end > timeline->frameTimes.back())) {

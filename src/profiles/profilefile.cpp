@@ -21,6 +21,11 @@ QString ProfileFile::OutputExt() const
     return QLatin1Char('.') + m_ini.readString(kMain, QStringLiteral("Type"), QStringLiteral("mp4"));
 }
 
+QString ProfileFile::cutText() const
+{
+    return m_ini.readString(kMain, QStringLiteral("Cut"), QString());
+}
+
 std::int32_t ProfileFile::parameterCount() const
 {
     return std::max(0, m_ini.readInteger(kMain, QStringLiteral("Para"), 0));

@@ -20,6 +20,8 @@ public:
 
     // "." followed by "Type" exactly as written ("mp4" when absent).
     QString OutputExt() const;
+    // "Cut" in "Main": how the pieces are cut ("Smart", "Keyframes"); empty when absent, as in older profiles.
+    QString cutText() const;
     // "Para"; 0 when absent, not a number, or below 1.
     std::int32_t parameterCount() const;
     ProfileParameter Parameter(std::int32_t position) const;

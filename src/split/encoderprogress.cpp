@@ -48,8 +48,8 @@ std::optional<double> progressTimeInChunk(QByteArrayView chunk)
     return parseClockTime(candidate);
 }
 
-EncoderProgress::EncoderProgress(int pieceNumber, int pieceCount, double pieceLength)
-    : m_pieceNumber(pieceNumber), m_pieceCount(pieceCount), m_pieceLength(pieceLength)
+EncoderProgress::EncoderProgress(int pieceNumber, int pieceCount, double pieceLength, double timeBefore)
+    : m_pieceNumber(pieceNumber), m_pieceCount(pieceCount), m_pieceLength(pieceLength), m_timeBefore(timeBefore)
 {}
 
 void EncoderProgress::takeChunk(QByteArrayView chunk)
@@ -59,7 +59,8 @@ void EncoderProgress::takeChunk(QByteArrayView chunk)
         m_lastTime = *time;
 
     if (m_pieceLength != 0)
-        m_current = static_cast<int>(std::min<std::int64_t>(100, roundHalfEven(m_lastTime / m_pieceLength * 100)));
+        m_current = static_cast<int>(
+            std::min<std::int64_t>(100, roundHalfEven((m_timeBefore + m_lastTime) / m_pieceLength * 100)));
     if (m_pieceCount != 0)
         m_total = static_cast<int>(
             std::clamp<std::int64_t>(roundHalfEven((m_current + (m_pieceNumber - 1) * 100.0) / m_pieceCount), 0, 100));

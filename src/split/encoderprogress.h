@@ -14,8 +14,8 @@ class EncoderProgress final
 {
 public:
     EncoderProgress() = default;
-    // n counts from 1.
-    EncoderProgress(int pieceNumber, int pieceCount, double pieceLength);
+    // n counts from 1. A piece written by several runs counts `timeBefore` seconds done by the runs before.
+    EncoderProgress(int pieceNumber, int pieceCount, double pieceLength, double timeBefore = 0);
 
     // A chunk's time counts only when it moves forward and is below 1e9 seconds; the bars follow every chunk.
     void takeChunk(QByteArrayView chunk);
@@ -30,6 +30,7 @@ private:
     int m_pieceNumber = 1;
     int m_pieceCount = 1;
     double m_pieceLength = 0;
+    double m_timeBefore = 0;
     double m_lastTime = 0;
     int m_current = 0;
     int m_total = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The source's frames on the clock the user sees: 0 is the source's first video frame. The encoder counts
@@ -14,6 +15,9 @@ struct SourceTimeline
     std::vector<double> frameTimes;
     // The frames a decoder can start from, on the same clock.
     std::vector<double> keyframeTimes;
+    // The keyframes copied frames may also end at: no frame after one in the file shows before it (an open
+    // GOP's leading frames do, and need it to decode).
+    std::vector<double> closedKeyframeTimes;
     // Where the source ends: the end of its last frame, or of its longest stream when it has no video.
     double end = 0;
     bool hasVideo = false;
@@ -27,6 +31,11 @@ struct SourceTimeline
     // A seek in the container leaves the decoder on the right frames. Not so in an AVI whose video holds
     // B-frames (packed with the frame before them in MPEG-4): the encoder must decode it from the start.
     bool seekable = true;
+    // The video's codec as libavcodec names it ("h264", "hevc"), its profile number (nothing when unknown)
+    // and its pixel format ("yuv420p10le"): what frames made again must match.
+    std::string videoCodec;
+    std::optional<int> videoProfile;
+    std::string pixelFormat;
 
     // The end in whole milliseconds, truncated.
     std::int64_t durationMs() const;

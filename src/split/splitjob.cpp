@@ -22,7 +22,8 @@ bool outputFileExists(const QString& path)
 } // namespace
 
 SplitJob::SplitJob(const AppContext& context, SplitJobHost& host, QObject* parent)
-    : QObject(parent), m_host(host), m_encoderPath(context.EncoderPath), m_programName(context.ProgramName)
+    : QObject(parent), m_host(host), m_programs{context.EncoderPath, context.JoinerPath},
+      m_programName(context.ProgramName)
 {
     m_killTimer.setSingleShot(true);
     m_killTimer.setInterval(kKillGraceMs);
@@ -50,6 +51,10 @@ void SplitJob::start(const SplitPlan& plan, const QString& switches, const Split
     m_options = options;
     m_nextPiece = 1;
     m_failedPieces.clear();
+    m_notes.clear();
+    if (!plan.cutNote().isEmpty())
+        m_notes << plan.cutNote();
+    m_notes << plan.keyframeMoves(m_host.currentMode());
     m_currentPosition = 0;
     m_totalPosition = 0;
     m_splitState = Running;
@@ -64,7 +69,7 @@ void SplitJob::cancel()
     if (m_process != nullptr)
         KillEncoder();
     else if (!m_advancing)
-        endJob({SplitJobEnd::Kind::Cancelled, {}, {}});
+        endJob({SplitJobEnd::Kind::Cancelled, {}, {}, {}});
 }
 
 void SplitJob::hold()
@@ -91,17 +96,23 @@ void SplitJob::runNextPiece()
     m_advancing = true;
     for (;;) {
         if (m_splitState == CancelRequested)
-            return endJob({SplitJobEnd::Kind::Cancelled, {}, {}});
+            return endJob({SplitJobEnd::Kind::Cancelled, {}, {}, {}});
         if (m_nextPiece > m_plan->PieceCount())
-            return endJob({SplitJobEnd::Kind::Completed, m_failedPieces, {}});
+            return endJob({SplitJobEnd::Kind::Completed, m_failedPieces, {}, m_notes});
 
         const int n = m_nextPiece++;
-        const QString outputPath = m_plan->outputPath(n, m_host.outputExt());
+        const QString outputPath = m_plan->outputPath(n, pieceOutputExt());
         const PieceSpan span = m_plan->pieceSpan(n, m_host.currentMode());
-        if (span.pastEnd) {
+        const bool noKeyframe = m_plan->cutRule() == CutRule::Keyframes && !span.pastEnd && !(span.length > 0);
+        if (span.pastEnd || noKeyframe) {
             // Nothing of the source is left for this piece: no encoder run, no file.
-            const PieceReport report{
-                n, outputPath, PieceReport::Result::Failed, QStringLiteral("The range ends after the video."), {}};
+            const PieceReport report{n,
+                                     outputPath,
+                                     PieceReport::Result::Failed,
+                                     span.pastEnd ? QStringLiteral("The range ends after the video.")
+                                                  : QStringLiteral("No keyframe lies in the piece: the pieces beside "
+                                                                   "it hold its frames."),
+                                     {}};
             m_failedPieces.append(report);
             Q_EMIT pieceEnded(report);
             continue;
@@ -111,7 +122,7 @@ void SplitJob::runNextPiece()
                 continue;
             // One clip has nothing left to write; several pieces go on with the next one.
             if (m_host.currentMode() == SplitMode::OneClip)
-                return endJob({SplitJobEnd::Kind::Stopped, {}, {}});
+                return endJob({SplitJobEnd::Kind::Stopped, {}, {}, {}});
             Q_EMIT pieceEnded({n, outputPath, PieceReport::Result::Skipped, {}, {}});
             continue;
         }
@@ -121,40 +132,60 @@ void SplitJob::runNextPiece()
         m_pieceOutputPath = outputPath;
         m_pieceStartedAt = QDateTime::currentDateTimeUtc();
         m_pieceSpan = m_plan->pieceSpan(n, mode);
-        m_progress = EncoderProgress(n, m_plan->PieceCount(), m_plan->pieceLength(n, mode));
         m_tail.clear();
-        EncoderInvocation invocation;
-        invocation.sourcePath = m_plan->sourcePath();
-        invocation.startText = m_plan->startText(n, mode);
-        invocation.lengthText = m_plan->lengthText(n, mode);
-        invocation.switches = m_switches;
-        invocation.outputPath = outputPath;
-        invocation.fastSeek = m_options.fastSeek && m_plan->fastSeekWorks();
-        if (invocation.fastSeek)
-            invocation.seekText = m_plan->seekText(n, mode);
-        // A profile that sets a frame rate asks for an even one; otherwise each frame keeps its time.
-        invocation.keepFrameTimes =
-            m_plan->keepsFrameTimes() && !splitWindowsCommandLine(m_switches).contains(QStringLiteral("-r"));
-        m_encoderCommand = EncoderCommand(invocation);
+        m_workFolder.reset();
+        if (m_plan->cutRule() == CutRule::Smart)
+            m_workFolder = std::make_unique<QTemporaryDir>();
+        m_runs = pieceRuns(*m_plan, n, mode, m_switches, m_options, m_programs, outputPath,
+                           m_workFolder ? m_workFolder->path() : QString());
+        m_runIndex = 0;
+        m_encoderCommand = m_runs.front().command;
         Q_EMIT pieceStarted(n, m_plan->processingLabel(n, mode));
         if (m_splitState == CancelRequested)
             continue;
-
-        auto* process = new QProcess(this);
-        process->setProgram(m_encoderPath);
-        process->setArguments(encoderArguments(invocation));
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        // The encoder gets no terminal to read keys from.
-        process->setStandardInputFile(QProcess::nullDevice());
-        connect(process, &QProcess::readyRead, this, &SplitJob::readEncoderOutput);
-        connect(process, &QProcess::finished, this, &SplitJob::encoderFinished);
-        connect(process, &QProcess::errorOccurred, this, &SplitJob::encoderError);
-        m_process = process;
         m_advancing = false;
-        // A failure to start may be reported from inside start(); nothing may follow it here.
-        process->start();
+        startRun();
         return;
     }
+}
+
+void SplitJob::startRun()
+{
+    const PieceRun& run = m_runs[m_runIndex];
+    double before = 0;
+    double total = 0;
+    for (qsizetype i = 0; i < m_runs.size(); ++i) {
+        total += m_runs[i].length;
+        if (i < m_runIndex)
+            before += m_runs[i].length;
+    }
+    // One run: the piece's own length, as asked for.
+    if (m_runs.size() == 1)
+        total = m_plan->pieceLength(m_pieceNumber, m_host.currentMode());
+    m_progress = EncoderProgress(m_pieceNumber, m_plan->PieceCount(), total, before);
+    m_encoderCommand = run.command;
+
+    auto* process = new QProcess(this);
+    process->setProgram(run.program);
+    process->setArguments(run.arguments);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    // The encoder gets no terminal to read keys from.
+    process->setStandardInputFile(QProcess::nullDevice());
+    connect(process, &QProcess::readyRead, this, &SplitJob::readEncoderOutput);
+    connect(process, &QProcess::finished, this, &SplitJob::encoderFinished);
+    connect(process, &QProcess::errorOccurred, this, &SplitJob::encoderError);
+    m_process = process;
+    // A failure to start may be reported from inside start(); nothing may follow it here.
+    process->start();
+}
+
+QString SplitJob::pieceOutputExt() const
+{
+    // A lossless piece keeps the source's container.
+    const QString suffix = QFileInfo(m_plan->sourcePath()).suffix();
+    if (m_plan->cutRule() != CutRule::Encode && !suffix.isEmpty())
+        return QLatin1Char('.') + suffix;
+    return m_host.outputExt();
 }
 
 void SplitJob::readEncoderOutput()
@@ -177,11 +208,22 @@ void SplitJob::readEncoderOutput()
 void SplitJob::encoderFinished(int exitCode, QProcess::ExitStatus status)
 {
     readEncoderOutput();
+    // The joiner names the streams the piece's container could not hold.
+    for (const QString& line : m_tail.lastLines(kReportedLines).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Left out: stream ")) && !m_notes.contains(line.trimmed()))
+            m_notes << line.trimmed();
+    if (m_splitState == Running && status == QProcess::NormalExit && exitCode == 0 && m_runIndex + 1 < m_runs.size()) {
+        releaseProcess();
+        ++m_runIndex;
+        startRun();
+        return;
+    }
     const PieceReport report =
         m_splitState == CancelRequested
             ? PieceReport{m_pieceNumber, m_pieceOutputPath, PieceReport::Result::Cancelled, {}, {}}
             : examinePiece(exitCode, status);
     releaseProcess();
+    m_workFolder.reset();
     m_currentPosition = 0;
     if (report.result == PieceReport::Result::Failed)
         m_failedPieces.append(report);
@@ -201,7 +243,7 @@ void SplitJob::encoderError(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart)
         return;
     releaseProcess();
-    endJob({SplitJobEnd::Kind::StartFailed, {}, QStringLiteral("Error. Please re-install ") + m_programName});
+    endJob({SplitJobEnd::Kind::StartFailed, {}, QStringLiteral("Error. Please re-install ") + m_programName, {}});
 }
 
 void SplitJob::KillEncoder()

@@ -4,6 +4,7 @@
 #include "split/encoderprogress.h"
 #include "split/outputtail.h"
 #include "split/piecereport.h"
+#include "split/pieceruns.h"
 #include "split/splitjobend.h"
 #include "split/splitjoboptions.h"
 #include "split/splitplan.h"
@@ -13,12 +14,15 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 class SplitJobHost;
 
-// Runs the pieces of a plan one after another, each as one run of the encoder. Nothing blocks: the
+// Runs the pieces of a plan one after another, each as one run of the encoder, or for a lossless profile as a
+// run of the joiner after the encoder's runs for the frames it makes again. Nothing blocks: the
 // encoder's output, its end and the start of the next piece all come from QProcess signals.
 //
 // Signals may be emitted from inside start() (a job with no piece, a refused overwrite) and from inside
@@ -57,7 +61,7 @@ public:
     // The bars' positions (0 to 100) as the last chunk left them; the current one is 0 between pieces.
     int currentPosition() const { return m_currentPosition; }
     int totalPosition() const { return m_totalPosition; }
-    // The command line of the piece that runs or ran last.
+    // The command line of the run that runs or ran last.
     const QString& encoderCommand() const { return m_encoderCommand; }
 
     // The grace timer's handler: kills an encoder that did not end when asked.
@@ -75,6 +79,8 @@ Q_SIGNALS:
 
 private:
     void runNextPiece();
+    void startRun();
+    QString pieceOutputExt() const;
     void readEncoderOutput();
     void encoderFinished(int exitCode, QProcess::ExitStatus status);
     void encoderError(QProcess::ProcessError error);
@@ -85,7 +91,7 @@ private:
     PieceExpectation expectationFor(const PieceSpan& span) const;
 
     SplitJobHost& m_host;
-    QString m_encoderPath;
+    PiecePrograms m_programs;
     QString m_programName;
 
     int m_splitState = Idle;
@@ -95,6 +101,7 @@ private:
     int m_nextPiece = 1;
     bool m_advancing = false; // inside runNextPiece, which notices a cancel itself
     QList<PieceReport> m_failedPieces;
+    QStringList m_notes;
     int m_holds = 0;
     bool m_waitingForRelease = false; // a piece ended while held
 
@@ -104,6 +111,9 @@ private:
     QString m_pieceOutputPath;
     QDateTime m_pieceStartedAt;
     PieceSpan m_pieceSpan;
+    QList<PieceRun> m_runs;
+    qsizetype m_runIndex = 0;
+    std::unique_ptr<QTemporaryDir> m_workFolder; // the frames a smart cut makes again
     QString m_encoderCommand;
     EncoderProgress m_progress;
     OutputTail m_tail;

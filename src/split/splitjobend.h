@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // How a job ended.
 struct SplitJobEnd
@@ -19,4 +20,7 @@ struct SplitJobEnd
     Kind kind = Kind::Completed;
     QList<PieceReport> failedPieces;
     QString message;
+    // What the user should know of a completed job that wrote its pieces otherwise than asked: boundaries
+    // moved to keyframes, streams the container could not hold.
+    QStringList notes;
 };

@@ -130,6 +130,16 @@ std::variant<SplitPlan, SplitRefusal> SplitPlan::make(const SplitInputs& inputs)
     plan.m_givenPieceLength = givenPieceLength;
     plan.m_pathStyle = inputs.pathStyle;
     plan.m_timeline = inputs.timeline;
+    plan.m_cut = inputs.cut;
+    // Frames made again must match the source's: the encoder can do that for H.264 and HEVC.
+    const SourceTimeline* timeline = inputs.timeline.get();
+    if (inputs.cut == CutRule::Smart && timeline != nullptr && timeline->hasVideo && timeline->videoCodec != "h264" &&
+        timeline->videoCodec != "hevc") {
+        plan.m_cut = CutRule::Keyframes;
+        plan.m_cutNote = QStringLiteral("The video (%1) cannot be cut between its keyframes without a loss: "
+                                        "the pieces begin and end on keyframes.")
+                             .arg(QString::fromStdString(timeline->videoCodec));
+    }
     return plan;
 }
 
@@ -179,14 +189,72 @@ PieceSpan SplitPlan::pieceSpan(int n, SplitMode mode) const
         const double end = std::min(nominalEnd, timeline.end);
         return {nominalStart, std::max(0.0, end - nominalStart), !(nominalStart < timeline.end)};
     }
-    const std::size_t first = timeline.firstFrameFrom(nominalStart);
-    if (first == timeline.frameTimes.size())
+    if (timeline.firstFrameFrom(nominalStart) == timeline.frameTimes.size())
         return {nominalStart, 0, true};
-    const std::size_t next = timeline.firstFrameFrom(nominalEnd);
-    const double start = timeline.frameTimes[first];
-    const double end =
-        next < timeline.frameTimes.size() ? timeline.frameTimes[next] : std::min(nominalEnd, timeline.end);
-    return {start, std::max(0.0, end - start), false};
+    const double start = boundary(nominalStart);
+    return {start, std::max(0.0, boundary(nominalEnd) - start), false};
+}
+
+double SplitPlan::boundary(double seconds) const
+{
+    const SourceTimeline& timeline = *m_timeline;
+    if (m_cut == CutRule::Keyframes) {
+        double nearest = timeline.end;
+        for (double keyframe : timeline.closedKeyframeTimes)
+            if (std::abs(keyframe - seconds) < std::abs(nearest - seconds))
+                nearest = keyframe;
+        return nearest;
+    }
+    const std::size_t frame = timeline.firstFrameFrom(seconds);
+    return frame < timeline.frameTimes.size() ? timeline.frameTimes[frame] : std::min(seconds, timeline.end);
+}
+
+QStringList SplitPlan::keyframeMoves(SplitMode mode) const
+{
+    QStringList moves;
+    if (m_cut != CutRule::Keyframes || !m_timeline || m_timeline->frameTimes.empty())
+        return moves;
+    auto describe = [&](const QString& what, double asked) {
+        const double moved = boundary(asked) - asked;
+        if (std::abs(moved) < 0.0005)
+            return;
+        moves << QStringLiteral("%1 %2 s %3, at %4.")
+                     .arg(what, formatFixed(std::abs(moved), 3),
+                          moved < 0 ? QStringLiteral("earlier") : QStringLiteral("later"),
+                          secondsToPreciseTimeCode(boundary(asked)));
+    };
+    const int count = mode == SplitMode::OneClip ? 1 : m_pieceCount;
+    for (int n = 1; n <= count; ++n)
+        describe(QStringLiteral("Piece %1 begins").arg(n), PieceStart(n, mode));
+    describe(QStringLiteral("The last piece ends"), m_rangeStart + m_rangeLength);
+    return moves;
+}
+
+LosslessSegments SplitPlan::losslessSegments(int n, SplitMode mode) const
+{
+    const PieceSpan span = pieceSpan(n, mode);
+    LosslessSegments segments{span.start, span.start + span.length, span.start, span.start + span.length};
+    if (m_cut != CutRule::Smart || !m_timeline || m_timeline->frameTimes.empty())
+        return segments;
+    const SourceTimeline& timeline = *m_timeline;
+    constexpr double kSameFrame = 0.0005;
+    const auto firstKey =
+        std::lower_bound(timeline.keyframeTimes.begin(), timeline.keyframeTimes.end(), segments.start - kSameFrame);
+    // The copy may run to the video's end; before that it must stop on a keyframe no earlier frame needs.
+    double copyTo = segments.end;
+    if (segments.end < timeline.end - kSameFrame) {
+        const auto after = std::upper_bound(timeline.closedKeyframeTimes.begin(), timeline.closedKeyframeTimes.end(),
+                                            segments.end + kSameFrame);
+        copyTo = after == timeline.closedKeyframeTimes.begin() ? segments.start : *(after - 1);
+    }
+    if (firstKey == timeline.keyframeTimes.end() || !(*firstKey < copyTo - kSameFrame)) {
+        // No keyframe to copy from: every frame of the piece is made again.
+        segments.copyFrom = segments.copyTo = segments.end;
+        return segments;
+    }
+    segments.copyFrom = std::max(segments.start, *firstKey);
+    segments.copyTo = copyTo;
+    return segments;
 }
 
 QString SplitPlan::startText(int n, SplitMode mode) const
@@ -194,8 +262,14 @@ QString SplitPlan::startText(int n, SplitMode mode) const
     if (!m_timeline)
         // The same form as the length, so the starts of equal sections meet the ends of the ones before.
         return encoderSeconds(PieceStart(n, mode));
-    const PieceSpan span = pieceSpan(n, mode);
-    return microsecondsText(span.start + m_timeline->encoderOffset - startMargin(*m_timeline));
+    return startTextAt(pieceSpan(n, mode).start);
+}
+
+QString SplitPlan::startTextAt(double seconds) const
+{
+    if (!m_timeline)
+        return encoderSeconds(seconds);
+    return microsecondsText(seconds + m_timeline->encoderOffset - startMargin(*m_timeline));
 }
 
 QString SplitPlan::lengthText(int n, SplitMode mode) const
@@ -210,8 +284,14 @@ QString SplitPlan::seekText(int n, SplitMode mode) const
 {
     if (!m_timeline)
         return {};
-    const double start = pieceSpan(n, mode).start;
-    double keyframe = m_timeline->keyframeAtOrBefore(start);
+    return seekTextAt(pieceSpan(n, mode).start);
+}
+
+QString SplitPlan::seekTextAt(double seconds) const
+{
+    if (!m_timeline)
+        return {};
+    double keyframe = m_timeline->keyframeAtOrBefore(seconds);
     // Without an index the container may land a little after the time it is asked for, and the decoder then
     // waits for the next keyframe: ask for the keyframe before, so the one at or before the start is decoded.
     if (!m_timeline->seeksByIndex)

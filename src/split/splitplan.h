@@ -6,6 +6,7 @@
 #include "split/splitrefusal.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <variant>
@@ -16,6 +17,18 @@ struct PieceSpan
     double start = 0;
     double length = 0;
     bool pastEnd = false; // the piece begins after the source's last frame
+};
+
+// A piece cut without making its frames again, on the user's clock: the source's packets are copied from
+// copyFrom to copyTo; the frames before and after, if any, are made again by the encoder.
+struct LosslessSegments
+{
+    double start = 0;
+    double end = 0;
+    double copyFrom = 0;
+    double copyTo = 0;
+    bool head() const { return copyFrom > start; }
+    bool tail() const { return copyTo < end; }
 };
 
 // The pieces of one job: how many, where each starts, how long it is, and where it is written.
@@ -55,6 +68,19 @@ public:
     // the encoder's clock (a hair before it, so rounding never drops it) and the piece's exact length.
     QString startText(int n, SplitMode mode) const;
     QString lengthText(int n, SplitMode mode) const;
+    // The encoder's text for a piece's first frame at `seconds` on the user's clock, and for a keyframe a fast
+    // seek is sure to reach at or before it.
+    QString startTextAt(double seconds) const;
+    QString seekTextAt(double seconds) const;
+    // How the pieces are cut: the profile's rule, except that a source whose video the encoder cannot make
+    // again to match is cut at keyframes (cutNote() then says so).
+    CutRule cutRule() const { return m_cut; }
+    const QString& cutNote() const { return m_cutNote; }
+    // For a smart cut: which of piece n's frames are copied. The copy begins on the first keyframe in the
+    // piece and ends on the last keyframe no earlier frame leans on, or at the video's end.
+    LosslessSegments losslessSegments(int n, SplitMode mode) const;
+    // For a cut at keyframes: a sentence for every boundary the keyframes moved, saying how far.
+    QStringList keyframeMoves(SplitMode mode) const;
     // A fast seek is worth asking for: without the source's frames it is as it always was; with them, only when
     // the container can be sought (otherwise every piece decodes from the source's start).
     bool fastSeekWorks() const { return !m_timeline || m_timeline->seekable; }
@@ -80,4 +106,10 @@ private:
     double m_givenPieceLength = 0; // in pieces-of-a-length mode
     PathStyle m_pathStyle = nativePathStyle();
     std::shared_ptr<const SourceTimeline> m_timeline;
+    CutRule m_cut = CutRule::Encode;
+    QString m_cutNote;
+
+    // Where a boundary asked for at `seconds` lies: on the first frame at or after it, or with a cut at
+    // keyframes on the nearest keyframe copied frames may end at (or the video's end).
+    double boundary(double seconds) const;
 };

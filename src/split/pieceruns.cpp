@@ -1,0 +1,126 @@
+#include "split/pieceruns.h"
+
+#include "platform/numbers.h"
+#include "split/encoderinvocation.h"
+#include "split/windowscommandline.h"
+
+#include <QFileInfo>
+#include <map>
+
+namespace {
+
+// A time on the source file's clock for the joiner, to the microsecond.
+QString fileTime(const SplitPlan& plan, double seconds)
+{
+    const double offset = plan.timeline() != nullptr ? plan.timeline()->encoderOffset : 0.0;
+    return formatFixed(std::max(0.0, seconds + offset), 6);
+}
+
+QString quoted(const QString& path)
+{
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+PieceRun encoderRun(const EncoderInvocation& invocation, const QString& encoder, double length)
+{
+    return {encoder, encoderArguments(invocation), EncoderCommand(invocation), length};
+}
+
+// The frames from `from` to `to` made again by the encoder, from a keyframe before them.
+PieceRun remakeRun(const SplitPlan& plan, double from, double to, const QString& outputPath, const QString& encoder)
+{
+    EncoderInvocation invocation;
+    invocation.sourcePath = plan.sourcePath();
+    invocation.startText = plan.startTextAt(from);
+    invocation.lengthText = formatFixed(to - from, 6);
+    invocation.fastSeek = plan.fastSeekWorks();
+    if (invocation.fastSeek)
+        invocation.seekText = plan.seekTextAt(from);
+    invocation.keepFrameTimes = true;
+    invocation.switches = remadeFrameSwitches(*plan.timeline());
+    invocation.outputPath = outputPath;
+    return encoderRun(invocation, encoder, to - from);
+}
+
+} // namespace
+
+QString remadeFrameSwitches(const SourceTimeline& timeline)
+{
+    // libavcodec's profile numbers for the names the encoders take.
+    static const std::map<int, QString> h264Profiles{
+        {66, QStringLiteral("baseline")}, {578, QStringLiteral("baseline")}, {77, QStringLiteral("main")},
+        {100, QStringLiteral("high")},    {110, QStringLiteral("high10")},   {122, QStringLiteral("high422")},
+        {244, QStringLiteral("high444")}};
+    static const std::map<int, QString> hevcProfiles{{1, QStringLiteral("main")}, {2, QStringLiteral("main10")}};
+    QString switches = QStringLiteral(" -map 0:v:0 -an -sn -dn");
+    const bool hevc = timeline.videoCodec == "hevc";
+    const auto& profiles = hevc ? hevcProfiles : h264Profiles;
+    if (hevc)
+        switches += QStringLiteral(" -c:v libx265 -preset veryfast -crf 16 -x265-params bframes=0:log-level=error");
+    else
+        switches += QStringLiteral(" -c:v libx264 -preset veryfast -crf 14 -bf 0");
+    if (!timeline.pixelFormat.empty())
+        switches += QStringLiteral(" -pix_fmt ") + QString::fromStdString(timeline.pixelFormat);
+    if (timeline.videoProfile)
+        if (const auto profile = profiles.find(*timeline.videoProfile); profile != profiles.end())
+            switches += QStringLiteral(" -profile:v ") + profile->second;
+    return switches;
+}
+
+QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QString& switches,
+                          const SplitJobOptions& options, const PiecePrograms& programs, const QString& outputPath,
+                          const QString& workFolder)
+{
+    if (plan.cutRule() == CutRule::Encode) {
+        EncoderInvocation invocation;
+        invocation.sourcePath = plan.sourcePath();
+        invocation.startText = plan.startText(n, mode);
+        invocation.lengthText = plan.lengthText(n, mode);
+        invocation.switches = switches;
+        invocation.outputPath = outputPath;
+        invocation.fastSeek = options.fastSeek && plan.fastSeekWorks();
+        if (invocation.fastSeek)
+            invocation.seekText = plan.seekText(n, mode);
+        // A profile that sets a frame rate asks for an even one; otherwise each frame keeps its time.
+        invocation.keepFrameTimes =
+            plan.keepsFrameTimes() && !splitWindowsCommandLine(switches).contains(QStringLiteral("-r"));
+        return {encoderRun(invocation, programs.encoder, plan.pieceLength(n, mode))};
+    }
+
+    QList<PieceRun> runs;
+    // The profile's choices to leave out a kind of stream; no frame is made again for a piece without video.
+    const QStringList kinds{QStringLiteral("-vn"), QStringLiteral("-an"), QStringLiteral("-sn"), QStringLiteral("-dn")};
+    QStringList leftOut;
+    for (const QString& word : splitWindowsCommandLine(switches))
+        if (kinds.contains(word) && !leftOut.contains(word))
+            leftOut << word;
+    LosslessSegments segments = plan.losslessSegments(n, mode);
+    if (leftOut.contains(QStringLiteral("-vn")))
+        segments.copyFrom = segments.start, segments.copyTo = segments.end;
+    const QString suffix = QStringLiteral(".") + QFileInfo(outputPath).suffix();
+    QStringList arguments{QStringLiteral("-i"),           plan.sourcePath(),     QStringLiteral("-from"),
+                          fileTime(plan, segments.start), QStringLiteral("-to"), fileTime(plan, segments.end)};
+    if (segments.head() || segments.tail())
+        arguments << QStringLiteral("-copy-from") << fileTime(plan, segments.copyFrom) << QStringLiteral("-copy-to")
+                  << fileTime(plan, segments.copyTo);
+    if (segments.head()) {
+        const QString head = workFolder + QStringLiteral("/head") + suffix;
+        runs << remakeRun(plan, segments.start, segments.copyFrom, head, programs.encoder);
+        arguments << QStringLiteral("-head") << head;
+    }
+    if (segments.tail()) {
+        const QString tail = workFolder + QStringLiteral("/tail") + suffix;
+        runs << remakeRun(plan, segments.copyTo, segments.end, tail, programs.encoder);
+        arguments << QStringLiteral("-tail") << tail;
+    }
+    arguments << leftOut << outputPath;
+
+    QString command;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const bool path = i > 0 && (i == 1 || i + 1 == arguments.size() || arguments[i - 1] == QLatin1String("-head") ||
+                                    arguments[i - 1] == QLatin1String("-tail"));
+        command += QLatin1Char(' ') + (path ? quoted(arguments[i]) : arguments[i]);
+    }
+    runs << PieceRun{programs.joiner, arguments, command, segments.end - segments.start};
+    return runs;
+}
