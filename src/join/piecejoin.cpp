@@ -300,14 +300,20 @@ void copyChapters(const AVFormatContext* in, AVFormatContext* out, double start,
 
 } // namespace
 
-JoinResult joinPiece(const JoinRequest& request, const std::function<void(double)>& progress,
+JoinResult joinPiece(const JoinRequest& asked, const std::function<void(double)>& progress,
                      const std::atomic<bool>* cancel)
 {
     av_log_set_level(AV_LOG_ERROR);
     JoinResult result;
-    InputHandle source = openInput(request.sourcePath, result.error, cancel);
+    InputHandle source = openInput(asked.sourcePath, result.error, cancel);
     if (!source)
         return result;
+    // The times count from the file's start, as the encoder's do; the packets' from their clock's zero.
+    const double sourceStart =
+        source->start_time == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(source->start_time) / AV_TIME_BASE;
+    JoinRequest request = asked;
+    for (double* time : {&request.start, &request.end, &request.copyFrom, &request.copyTo})
+        *time += sourceStart;
 
     const QByteArray outputName = fileName(request.outputPath);
     AVFormatContext* outputContext = nullptr;
@@ -403,8 +409,6 @@ JoinResult joinPiece(const JoinRequest& request, const std::function<void(double
         return 0;
     };
 
-    const double sourceStart =
-        source->start_time == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(source->start_time) / AV_TIME_BASE;
     const QByteArray formatName(source->iformat->name);
     const bool indexed = !formatName.contains("mpeg") && (source->iformat->flags & AVFMT_GENERIC_INDEX) == 0;
     // Sound before the picture's keyframe, and a container without an index may land late: seek well ahead.
@@ -489,8 +493,10 @@ JoinResult joinPiece(const JoinRequest& request, const std::function<void(double
         if (index == video) {
             if (!headWritten && (error = writeHead(packet->dts)) < 0)
                 break;
-            // Back to the source's own parameter sets after frames made again.
-            if (firstCopied && !head.packets.empty() && (error = prepend(packet.get(), sourceSets)) < 0)
+            // Back to the source's own parameter sets after frames made again. A stream with start codes may
+            // state them only at its start, which the piece may not hold.
+            if (firstCopied && (!head.packets.empty() || lengthSize == 0) &&
+                (error = prepend(packet.get(), sourceSets)) < 0)
                 break;
             firstCopied = false;
             error = writePicture(packet.get());

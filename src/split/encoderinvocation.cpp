@@ -5,7 +5,8 @@
 
 QString EncoderCommand(const EncoderInvocation& invocation)
 {
-    const QString input = QStringLiteral(" -i \"") + invocation.sourcePath + QLatin1Char('"');
+    const QString input = (invocation.storedOrientation ? QStringLiteral(" -noautorotate") : QString()) +
+                          QStringLiteral(" -i \"") + invocation.sourcePath + QLatin1Char('"');
     const QString seek = QStringLiteral(" -ss ") + invocation.startText;
     QString command = QStringLiteral(" -y");
     if (!invocation.fastSeek)
@@ -22,7 +23,9 @@ QString EncoderCommand(const EncoderInvocation& invocation)
 
 QStringList encoderArguments(const EncoderInvocation& invocation)
 {
-    const QStringList input{QStringLiteral("-i"), invocation.sourcePath};
+    QStringList input{QStringLiteral("-i"), invocation.sourcePath};
+    if (invocation.storedOrientation)
+        input.prepend(QStringLiteral("-noautorotate"));
     const QStringList seek{QStringLiteral("-ss"), invocation.startText};
 
     // After the input the encoder decodes up to the start and cuts there; before it, it seeks in the source.

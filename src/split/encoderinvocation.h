@@ -19,9 +19,13 @@ struct EncoderInvocation
     QString seekText{};
     // Keep each frame's own time (-fps_mode vfr) instead of filling an even frame rate.
     bool keepFrameTimes = false;
+    // Leave the picture as it is stored (-noautorotate before "-i"): frames made again for a copied stream
+    // must keep its size, as the stream's rotation tag still turns them.
+    bool storedOrientation = false;
 };
 
-// The command line as text: ' -y -i "source" -ss start -t length' + switches + ' "output"'. A fast seek puts
+// The command line as text: ' -y -i "source" -ss start -t length' + switches + ' "output"', with ' -noautorotate'
+// before "-i" for frames kept in their stored orientation. A fast seek puts
 // ' -copyts -start_at_zero -noaccurate_seek -ss seek' before "-i", or without a seek point moves ' -ss start'
 // there; ' -fps_mode vfr' follows the length when frame times are kept. Shown and compared, never parsed:
 // the process gets EncoderArguments.

@@ -37,6 +37,7 @@ PieceRun remakeRun(const SplitPlan& plan, double from, double to, const QString&
     if (invocation.fastSeek)
         invocation.seekText = plan.seekTextAt(from);
     invocation.keepFrameTimes = true;
+    invocation.storedOrientation = true;
     invocation.switches = remadeFrameSwitches(*plan.timeline());
     invocation.outputPath = outputPath;
     return encoderRun(invocation, encoder, to - from);
@@ -52,7 +53,10 @@ QString remadeFrameSwitches(const SourceTimeline& timeline)
         {100, QStringLiteral("high")},    {110, QStringLiteral("high10")},   {122, QStringLiteral("high422")},
         {244, QStringLiteral("high444")}};
     static const std::map<int, QString> hevcProfiles{{1, QStringLiteral("main")}, {2, QStringLiteral("main10")}};
-    QString switches = QStringLiteral(" -map 0:v:0 -an -sn -dn");
+    // The sound is copied along although the joiner takes only the picture: with the picture alone the
+    // encoder counts its clock from the first frame instead of the file's start, and cuts a frame late where
+    // the sound begins first.
+    QString switches = QStringLiteral(" -map 0:v:0 -map 0:a? -c:a copy -sn -dn");
     const bool hevc = timeline.videoCodec == "hevc";
     const auto& profiles = hevc ? hevcProfiles : h264Profiles;
     if (hevc)

@@ -31,5 +31,5 @@ QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QS
                           const QString& workFolder);
 
 // The encoder switches that make frames again to match the source's video: its codec, profile and pixel
-// format, with no B-frames so the made frames decode in the order they show.
+// format, with no B-frames so the made frames decode in the order they show. The sound is copied.
 QString remadeFrameSwitches(const SourceTimeline& timeline);
