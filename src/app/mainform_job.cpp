@@ -305,9 +305,12 @@ void TMainForm::completeJob(const SplitJobEnd& end)
 {
     m_tmrPreview->stop();
     m_tmrProcess.stop();
+    // Boundaries moved to keyframes, streams left out: said with the outcome.
+    const QString notes = end.notes.isEmpty() ? QString() : QStringLiteral("\n\n") + end.notes.join(QLatin1Char('\n'));
     // A failed piece is reported in place of the success, and no countdown follows.
     if (!end.failedPieces.isEmpty()) {
-        Dialogs::instance().error(this, QStringLiteral("Splitting failed"), describeFailedPieces(end.failedPieces));
+        Dialogs::instance().error(this, QStringLiteral("Splitting failed"),
+                                  describeFailedPieces(end.failedPieces) + notes);
         ReturnToIdle();
         return;
     }
@@ -317,7 +320,7 @@ void TMainForm::completeJob(const SplitJobEnd& end)
         return;
     }
     Dialogs::instance().inform(this, QStringLiteral("Completed"),
-                               QStringLiteral("Splitting is completed successfully."));
+                               QStringLiteral("Splitting is completed successfully.") + notes);
     if (m_settingForm && inForce.autoOpenDir)
         Shell::instance().open(m_ui->edtOutputDir->text());
     ReturnToIdle();

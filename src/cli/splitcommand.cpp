@@ -235,6 +235,8 @@ void SplitCommand::jobEnded(const SplitJobEnd& end)
     }
     if (status == kExitWritten)
         m_printer.message(QStringLiteral("Splitting is completed successfully."));
+    for (const QString& note : end.notes)
+        m_printer.message(note);
     finish(status);
 }
 

@@ -103,16 +103,17 @@ void SplitJob::runNextPiece()
         const int n = m_nextPiece++;
         const QString outputPath = m_plan->outputPath(n, pieceOutputExt());
         const PieceSpan span = m_plan->pieceSpan(n, m_host.currentMode());
-        const bool noKeyframe = m_plan->cutRule() == CutRule::Keyframes && !span.pastEnd && !(span.length > 0);
-        if (span.pastEnd || noKeyframe) {
+        if (m_plan->cutRule() == CutRule::Keyframes && !span.pastEnd && !(span.length > 0)) {
+            // Both its ends moved to the same keyframe: nothing is lost, the pieces beside it hold its frames.
+            m_notes << QStringLiteral("Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.")
+                           .arg(n);
+            Q_EMIT pieceEnded({n, outputPath, PieceReport::Result::Skipped, {}, {}});
+            continue;
+        }
+        if (span.pastEnd) {
             // Nothing of the source is left for this piece: no encoder run, no file.
-            const PieceReport report{n,
-                                     outputPath,
-                                     PieceReport::Result::Failed,
-                                     span.pastEnd ? QStringLiteral("The range ends after the video.")
-                                                  : QStringLiteral("No keyframe lies in the piece: the pieces beside "
-                                                                   "it hold its frames."),
-                                     {}};
+            const PieceReport report{
+                n, outputPath, PieceReport::Result::Failed, QStringLiteral("The range ends after the video."), {}};
             m_failedPieces.append(report);
             Q_EMIT pieceEnded(report);
             continue;

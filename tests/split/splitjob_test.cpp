@@ -564,3 +564,79 @@ TEST(SplitJob, OddTimeValuesNeverMoveTheBarsWrong)
     EXPECT_EQ(rig.progress, expected);
     EXPECT_EQ(resultsOf(rig.pieces), QList<Result>{Result::Written});
 }
+
+namespace {
+
+// A smart-cut plan over the rig's source: 3.32 s to 9.5 s of H.264 with a keyframe every 2 s, so the piece
+// is made again at both ends and joined.
+SplitPlan smartPlan(SplitJobRig& rig)
+{
+    auto timeline = std::make_shared<SourceTimeline>();
+    for (int i = 0; i < 300; ++i) {
+        timeline->frameTimes.push_back(i * 0.04);
+        if (i % 50 == 0)
+            timeline->keyframeTimes.push_back(i * 0.04);
+    }
+    timeline->closedKeyframeTimes = timeline->keyframeTimes;
+    timeline->end = 12;
+    timeline->hasVideo = true;
+    timeline->videoCodec = "h264";
+    SplitInputs inputs;
+    inputs.sourcePath = rig.sourcePath;
+    inputs.startText = "00:00:03.32";
+    inputs.endText = "00:00:09.5";
+    inputs.profilePath = rig.profilePath;
+    inputs.outputDir = rig.outputDir;
+    inputs.durationMs = 12000;
+    inputs.timeline = timeline;
+    inputs.cut = CutRule::Smart;
+    rig.host.mode = SplitMode::OneClip;
+    return std::get<SplitPlan>(SplitPlan::make(inputs));
+}
+
+} // namespace
+
+TEST(SplitJob, ASmartPieceRunsTheEncoderForEachEndThenTheJoinerAsOnePiece)
+{
+    SplitJobRig rig;
+    // The joiner is the same script here: runs 1 and 2 make the ends, run 3 joins and names a stream it left.
+    rig.context.JoinerPath = rig.context.EncoderPath;
+    rig.job = std::make_unique<SplitJob>(rig.context, rig.host);
+    QObject::connect(rig.job.get(), &SplitJob::progressChanged, rig.job.get(), [&rig](int current, int total) {
+        rig.progress.append({current, total});
+    });
+    QObject::connect(rig.job.get(), &SplitJob::pieceEnded, rig.job.get(),
+                     [&rig](const PieceReport& report) { rig.pieces.append(report); });
+    QObject::connect(rig.job.get(), &SplitJob::ended, rig.job.get(), [&rig](const SplitJobEnd& e) { rig.end = e; });
+    rig.encoder.write("printf 'time=0.50 \\n'\n"
+                      "[ $run = 3 ] && printf 'Left out: stream #4 (bin_data)\\n'\n"
+                      "printf 'data' > \"$output\"");
+    rig.start(smartPlan(rig));
+    ASSERT_TRUE(rig.waitForEnd());
+
+    ASSERT_EQ(rig.encoder.runs(), 3);
+    EXPECT_TRUE(rig.encoder.arguments(1).contains("-noautorotate"));
+    EXPECT_EQ(rig.encoder.arguments(3).first(), "-i");
+    // The piece keeps the source's container.
+    EXPECT_EQ(rig.encoder.arguments(3).last(), rig.outputDir + "/a_Clip1.mp4");
+    EXPECT_EQ(rig.job->encoderCommand().left(4), " -i ");
+    // Half a second into each run, counted over the whole piece: 0.68 s, then 1.52 s, then 6.2 s of 8.4.
+    EXPECT_EQ(rig.progress, (QList<std::pair<int, int>>{{6, 6}, {14, 14}, {32, 32}}));
+    EXPECT_EQ(resultsOf(rig.pieces), QList<Result>{Result::Written});
+    EXPECT_EQ(rig.end->notes, QStringList{"Left out: stream #4 (bin_data)"});
+}
+
+TEST(SplitJob, ASmartPieceWhoseEndCannotBeMadeFailsWithoutJoining)
+{
+    SplitJobRig rig;
+    rig.encoder.write("echo 'Unknown encoder'; exit 3");
+    rig.context.JoinerPath = rig.context.EncoderPath;
+    rig.job = std::make_unique<SplitJob>(rig.context, rig.host);
+    QObject::connect(rig.job.get(), &SplitJob::ended, rig.job.get(), [&rig](const SplitJobEnd& e) { rig.end = e; });
+    rig.start(smartPlan(rig));
+    ASSERT_TRUE(rig.waitForEnd());
+    EXPECT_EQ(rig.encoder.runs(), 1);
+    ASSERT_EQ(rig.end->failedPieces.size(), 1);
+    EXPECT_EQ(rig.end->failedPieces[0].reason, "The encoder ended with exit code 3.");
+    EXPECT_TRUE(rig.end->failedPieces[0].lastLines.contains("Unknown encoder"));
+}

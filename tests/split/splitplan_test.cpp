@@ -500,3 +500,92 @@ TEST_F(SplitPlanTest, PiecesOfAGivenLengthBeginOnFramesAndTakeEveryFrameOnce)
     EXPECT_DOUBLE_EQ(plan.pieceSpan(2, SplitMode::PiecesOfLength).start, 7.56);
     EXPECT_NEAR(plan.pieceSpan(5, SplitMode::PiecesOfLength).length, 30 - 28.56, 1e-9);
 }
+
+namespace {
+
+// 12 s at 25 fps with a keyframe every 2 s; the one at 6 s opens a GOP whose leading frames show before it.
+std::shared_ptr<SourceTimeline> twoSecondGops()
+{
+    auto timeline = evenFrames(300, 0.04, 50);
+    timeline->closedKeyframeTimes = {0, 2, 4, 8, 10};
+    timeline->videoCodec = "h264";
+    return timeline;
+}
+
+} // namespace
+
+TEST_F(SplitPlanTest, KeyframeCutsMoveEveryBoundaryToTheNearestKeyframeAndSaySo)
+{
+    SplitInputs inputs = validInputs();
+    inputs.timeline = twoSecondGops();
+    inputs.cut = CutRule::Keyframes;
+    inputs.startText = "00:00:00";
+    inputs.endText = "00:00:12";
+    inputs.mode = SplitMode::EqualSections;
+    inputs.sectionText = "7";
+    const SplitPlan plan = planOf(inputs);
+    // Nominal starts 0, 1.71, 3.43, 5.14, 6.86, 8.57, 10.29; the open keyframe at 6 s is no boundary. Two
+    // pieces lose both ends to one keyframe: the pieces still meet with no gap.
+    const double starts[] = {0, 2, 4, 4, 8, 8, 10};
+    const double lengths[] = {2, 2, 0, 4, 0, 2, 2};
+    for (int n = 1; n <= 7; ++n) {
+        const PieceSpan span = plan.pieceSpan(n, SplitMode::EqualSections);
+        EXPECT_DOUBLE_EQ(span.start, starts[n - 1]) << n;
+        EXPECT_DOUBLE_EQ(span.length, lengths[n - 1]) << n;
+        EXPECT_FALSE(span.pastEnd) << n;
+    }
+    const QStringList moves = plan.keyframeMoves(SplitMode::EqualSections);
+    ASSERT_EQ(moves.size(), 6);
+    EXPECT_EQ(moves[0], "Piece 2 begins 0.286 s later, at 00:00:02.000.");
+    EXPECT_EQ(moves[3], "Piece 5 begins 1.143 s later, at 00:00:08.000.");
+    EXPECT_TRUE(plan.cutNote().isEmpty());
+
+    // A range end between keyframes moves too; frames-true cuts move nothing.
+    inputs.mode = SplitMode::OneClip;
+    inputs.startText = "00:00:04";
+    inputs.endText = "00:00:07.5";
+    EXPECT_EQ(planOf(inputs).keyframeMoves(SplitMode::OneClip),
+              QStringList{"The last piece ends 0.5 s later, at 00:00:08.000."});
+    inputs.cut = CutRule::Smart;
+    EXPECT_TRUE(planOf(inputs).keyframeMoves(SplitMode::OneClip).isEmpty());
+}
+
+TEST_F(SplitPlanTest, SmartCutsCopyFromTheFirstKeyframeToTheLastOneNoEarlierFrameNeeds)
+{
+    const struct
+    {
+        const char* start;
+        const char* end;
+        double copyFrom;
+        double copyTo; // both the piece's end when every frame is made again
+        double pieceEnd;
+    } cases[] = {
+        {"00:00:03.32", "00:00:09.5", 4, 8, 9.52},      // made again at both ends
+        {"00:00:04", "00:00:08", 4, 8, 8},              // all copied
+        {"00:00:04.5", "00:00:05.5", 5.52, 5.52, 5.52}, // no keyframe inside
+        {"00:00:05", "00:00:07.5", 7.52, 7.52, 7.52},   // the keyframe at 6 s opens a GOP the piece must end inside
+        {"00:00:09", "00:00:12", 10, 12, 12},           // to the video's end
+    };
+    SplitInputs inputs = validInputs();
+    inputs.timeline = twoSecondGops();
+    inputs.cut = CutRule::Smart;
+    for (const auto& c : cases) {
+        inputs.startText = QString::fromLatin1(c.start);
+        inputs.endText = QString::fromLatin1(c.end);
+        const LosslessSegments segments = planOf(inputs).losslessSegments(1, SplitMode::OneClip);
+        EXPECT_NEAR(segments.copyFrom, c.copyFrom, 1e-9) << c.start;
+        EXPECT_NEAR(segments.copyTo, c.copyTo, 1e-9) << c.start;
+        EXPECT_NEAR(segments.end, c.pieceEnd, 1e-9) << c.start;
+    }
+
+    // The encoder makes H.264 and HEVC frames again to match; other video is cut at keyframes.
+    for (const char* codec : {"hevc", "mpeg2video", "mpeg4"}) {
+        auto timeline = twoSecondGops();
+        timeline->videoCodec = codec;
+        inputs.timeline = timeline;
+        const SplitPlan plan = planOf(inputs);
+        const bool smart = std::string(codec) == "hevc";
+        EXPECT_EQ(plan.cutRule(), smart ? CutRule::Smart : CutRule::Keyframes) << codec;
+        EXPECT_EQ(plan.cutNote().isEmpty(), smart) << codec;
+    }
+}

@@ -1,0 +1,88 @@
+#include "split/pieceruns.h"
+#include "support/tempprogramdir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A one-clip plan from 3.32 s to 9.5 s over 12 s of H.264 with a keyframe every 2 s.
+SplitPlan smartPlan(const TempProgramDir& program, CutRule cut)
+{
+    auto timeline = std::make_shared<SourceTimeline>();
+    for (int i = 0; i < 300; ++i) {
+        timeline->frameTimes.push_back(i * 0.04);
+        if (i % 50 == 0)
+            timeline->keyframeTimes.push_back(i * 0.04);
+    }
+    timeline->closedKeyframeTimes = timeline->keyframeTimes;
+    timeline->end = 12;
+    timeline->hasVideo = true;
+    timeline->videoCodec = "hevc";
+    timeline->videoProfile = 2;
+    timeline->pixelFormat = "yuv420p10le";
+    SplitInputs inputs;
+    inputs.sourcePath = program.path("in/phone.mov");
+    inputs.startText = "00:00:03.32";
+    inputs.endText = "00:00:09.5";
+    inputs.profilePath = program.path("Profiles/Lossless.apf");
+    inputs.outputDir = program.path("out");
+    inputs.durationMs = 12000;
+    inputs.timeline = timeline;
+    inputs.cut = cut;
+    return std::get<SplitPlan>(SplitPlan::make(inputs));
+}
+
+class PieceRunsTest : public ::testing::Test
+{
+protected:
+    PieceRunsTest()
+    {
+        program.writeFile("in/phone.mov", "video");
+        program.writeFile("Profiles/Lossless.apf", "[Main]\n");
+        program.makeFolder("out");
+    }
+
+    QList<PieceRun> runs(CutRule cut, const QString& switches = {}) const
+    {
+        return pieceRuns(smartPlan(program, cut), 1, SplitMode::OneClip, switches, {}, {"ffmpeg", "join"}, "out.mov",
+                         "work");
+    }
+
+    TempProgramDir program;
+};
+
+TEST_F(PieceRunsTest, ASmartPieceMakesBothEndsAgainInTheSourcesFormatThenJoins)
+{
+    const QList<PieceRun> got = runs(CutRule::Smart);
+    ASSERT_EQ(got.size(), 3);
+    const QString source = program.path("in/phone.mov");
+    // The frames before the keyframe at 4 s, from the keyframe at 2 s, kept as stored and on their own times.
+    EXPECT_EQ(got[0].program, "ffmpeg");
+    EXPECT_EQ(got[0].command, " -y -copyts -start_at_zero -noaccurate_seek -ss 2 -noautorotate -i \"" + source +
+                                  "\" -ss 3.319 -t 0.68 -fps_mode vfr -map 0:v:0 -map 0:a? -c:a copy -sn -dn -c:v "
+                                  "libx265 -preset veryfast -crf 16 -x265-params bframes=0:log-level=error -pix_fmt "
+                                  "yuv420p10le -profile:v main10 \"work/head.mov\"");
+    EXPECT_DOUBLE_EQ(got[0].length, 0.68);
+    EXPECT_TRUE(got[1].arguments.contains("7.999")); // the frames from the keyframe at 8 s on
+    EXPECT_EQ(got[2].program, "join");
+    EXPECT_EQ(got[2].command, " -i \"" + source +
+                                  "\" -from 3.32 -to 9.52 -copy-from 4 -copy-to 8 -head \"work/head.mov\" -tail "
+                                  "\"work/tail.mov\" \"out.mov\"");
+    EXPECT_EQ(got[2].arguments.last(), "out.mov");
+    EXPECT_DOUBLE_EQ(got[2].length, 6.2);
+}
+
+TEST_F(PieceRunsTest, KeyframeCutsAndPiecesWithoutVideoOnlyCopy)
+{
+    const QList<PieceRun> keyframes = runs(CutRule::Keyframes, " -c:v copy -an -sn");
+    ASSERT_EQ(keyframes.size(), 1);
+    // Moved to the keyframes at 4 s and 10 s; the profile's choices leave the sound and subtitles out.
+    EXPECT_EQ(keyframes[0].arguments,
+              QStringList({"-i", program.path("in/phone.mov"), "-from", "4", "-to", "10", "-an", "-sn", "out.mov"}));
+    const QList<PieceRun> soundOnly = runs(CutRule::Smart, " -vn");
+    ASSERT_EQ(soundOnly.size(), 1);
+    EXPECT_EQ(soundOnly[0].program, "join");
+    EXPECT_FALSE(soundOnly[0].arguments.contains("-head"));
+}
+
+} // namespace
