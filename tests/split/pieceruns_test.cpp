@@ -60,7 +60,7 @@ TEST_F(PieceRunsTest, ASmartPieceMakesBothEndsAgainInTheSourcesFormatThenJoins)
     EXPECT_EQ(got[0].program, "ffmpeg");
     EXPECT_EQ(got[0].command, " -y -copyts -start_at_zero -noaccurate_seek -ss 2 -noautorotate -i \"" + source +
                                   "\" -ss 3.319 -t 0.68 -fps_mode vfr -map 0:v:0 -map 0:a? -c:a copy -sn -dn -c:v "
-                                  "libx265 -preset veryfast -crf 16 -x265-params bframes=0:log-level=error -pix_fmt "
+                                  "libx265 -preset ultrafast -crf 16 -x265-params bframes=0:log-level=error -pix_fmt "
                                   "yuv420p10le -profile:v main10 \"work/head.mov\"");
     EXPECT_DOUBLE_EQ(got[0].length, 0.68);
     EXPECT_TRUE(got[1].arguments.contains("7.999")); // the frames from the keyframe at 8 s on
