@@ -170,6 +170,8 @@ private:
     void drawPicture(QLabel* picture, int tag, int index);
     void ResetImageButtons();
     QList<QWidget*> previewAndRangeControls() const;
+    // The choice of pieces that the progress panel leaves uncovered; hidden while a job runs.
+    QList<QWidget*> choicesBelowProgressPanel() const;
     void jobPieceStarted(int number, const QString& processingLabel);
     void jobProgressChanged(int currentPosition, int totalPosition);
     void jobEnded(const SplitJobEnd& end);

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,4 +214,25 @@ TEST_F(MainFormTest, LaysOutTheControlsOfTheWindow)
     const auto* progress = form.findChild<QProgressBar*>("pgbCurrent");
     EXPECT_EQ(progress->minimum(), 0);
     EXPECT_EQ(progress->maximum(), 100);
+}
+
+// Dark captions need the pale part of the right panel's picture; only the source row sits on its dark header.
+TEST_F(MainFormTest, RightPanelControlsSitOnThePalePartOfItsPicture)
+{
+    program.makeFolder("Profiles");
+    TMainForm form(program.appDir(), {}, media.factory());
+    const QWidget* panel = form.findChild<QWidget*>("panRight");
+    const QImage picture = form.findChild<QLabel*>("Image4")->grab().toImage();
+    ASSERT_EQ(picture.size(), panel->size());
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = control->objectName();
+        if (name == "Image4" || name == "labSource" || name == "edtSource" || name == "imgStart" || name == "imgCancel")
+            continue;
+        int darkest = 255;
+        const QRect area = control->geometry() & picture.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        EXPECT_GT(darkest, 120) << name.toStdString();
+    }
 }
