@@ -52,6 +52,7 @@ TMainForm::TMainForm(const QString& appDir, const QStringList& arguments, const 
     connectPreview(media);
 
     FormCreate(appDir);
+    placePositionLabel();
     // The job reads the encoder's path from the context that FormCreate sets.
     connectJob();
     takeSourceAtStartup();

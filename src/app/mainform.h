@@ -9,6 +9,7 @@
 #include "split/splitjobhost.h"
 
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -86,6 +87,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Coming back enabled, the window may find the time form changed in the Settings window.
+    void changeEvent(QEvent* event) override;
 
 private:
     void connectPreferences();
@@ -132,6 +135,9 @@ private:
     void markStart(double seconds);
     void markEnd(double seconds);
     void showPreciseRangeLength();
+    // Puts the position label where its time form fits: the form's place right of the bar for whole seconds, the
+    // toolbar for times to the millisecond. Rewrites its text in the new form when the form changes.
+    void placePositionLabel();
     void connectKeys();
     // The keys act on a loaded source while the window takes input and no text field has the focus.
     bool keysActive() const;
@@ -170,6 +176,8 @@ private:
     void drawPicture(QLabel* picture, int tag, int index);
     void ResetImageButtons();
     QList<QWidget*> previewAndRangeControls() const;
+    // The choice of pieces that the progress panel leaves uncovered; hidden while a job runs.
+    QList<QWidget*> choicesBelowProgressPanel() const;
     void jobPieceStarted(int number, const QString& processingLabel);
     void jobProgressChanged(int currentPosition, int totalPosition);
     void jobEnded(const SplitJobEnd& end);
@@ -207,6 +215,9 @@ private:
     QTimer* m_tmrPreview = nullptr;
     QString m_loadedSource;
     std::optional<FrameNavigator> m_frames;
+    // Whether the position label is placed for times to the millisecond; none before its first placing.
+    std::optional<bool> m_positionPrecise;
+    QRect m_formPositionGeometry; // the position label's place in the form
     // The marked times to the millisecond, held to the source's length.
     double m_markedStart = 0;
     double m_markedEnd = 0;

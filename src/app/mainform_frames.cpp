@@ -6,9 +6,23 @@
 #include "ui_mainform.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
+
+namespace {
+
+// A time to the millisecond does not fit the 56 pixels that the form gives the position label right of the bar,
+// and the left panel has no free row wide enough: the markers take the one under the bar. The label moves into
+// the toolbar's free space right of "Help", level with the buttons, and reads larger there, as the readout of
+// the frame on screen that marking works from.
+constexpr QRect kPreciseReadout(468, 18, 160, 47);
+constexpr int kPreciseReadoutPointSize = 14;
+
+} // namespace
 
 const FrameNavigator& TMainForm::frames()
 {
@@ -51,6 +65,45 @@ void TMainForm::showPreciseRangeLength()
 {
     m_ui->labLength->setText(preciseRangeLengthText(m_markedStart, m_markedEnd));
     m_ui->labLength->show();
+}
+
+void TMainForm::placePositionLabel()
+{
+    const bool precise = preciseTimes();
+    if (m_positionPrecise == precise)
+        return;
+    const bool formChanged = m_positionPrecise.has_value();
+    QLabel* label = m_ui->labCurrent;
+    if (!formChanged)
+        m_formPositionGeometry = label->geometry();
+    m_positionPrecise = precise;
+
+    if (precise) {
+        label->setParent(m_ui->panToolbar);
+        label->setGeometry(kPreciseReadout);
+        QFont larger = label->font();
+        larger.setPointSize(kPreciseReadoutPointSize);
+        label->setFont(larger);
+        label->setAlignment(Qt::AlignCenter);
+    } else {
+        label->setParent(m_ui->panLeft);
+        label->setGeometry(m_formPositionGeometry);
+        label->setFont(QFont()); // no font of its own: its panel's again
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    label->show();
+    // Only the Settings change the form, never during a job; before a load the label keeps the form's text.
+    if (formChanged && m_sourceLoaded)
+        tkbProgressTimer();
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The Settings window's Cancel closes it, which enables this window, before it puts back the preferences in
+    // force: the placing waits for the events in hand.
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        QTimer::singleShot(0, this, &TMainForm::placePositionLabel);
 }
 
 void TMainForm::connectKeys()

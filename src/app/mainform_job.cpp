@@ -195,6 +195,8 @@ void TMainForm::EnterRunningState()
     m_tmrProcess.start();
     for (QWidget* control : previewAndRangeControls())
         control->setEnabled(false);
+    for (QWidget* control : choicesBelowProgressPanel())
+        control->hide();
     m_ui->imgStart->hide();
     m_ui->imgCancel->show();
     m_ui->sbtnOpen->setEnabled(false);
@@ -215,6 +217,8 @@ void TMainForm::ReturnToIdle()
     m_tmrProcess.stop();
     for (QWidget* control : previewAndRangeControls())
         control->setEnabled(true);
+    for (QWidget* control : choicesBelowProgressPanel())
+        control->show();
     m_ui->imgStart->show();
     m_ui->imgCancel->hide();
     m_ui->sbtnOpen->setEnabled(true);
@@ -226,6 +230,12 @@ QList<QWidget*> TMainForm::previewAndRangeControls() const
 {
     return {m_ui->tkbProgress,  m_ui->sbtnPlayPreview, m_ui->sbtnPausePreview, m_ui->sbtnStopPreview,
             m_ui->sbtnSelStart, m_ui->sbtnSelEnd,      m_ui->sbtnErase};
+}
+
+QList<QWidget*> TMainForm::choicesBelowProgressPanel() const
+{
+    // The job reads the choice for every piece, so none may change while it runs.
+    return {m_ui->rdbEvery, m_ui->edtPieceLength, m_ui->labPieceSeconds};
 }
 
 void TMainForm::imgCancelClick()

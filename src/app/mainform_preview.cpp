@@ -172,7 +172,7 @@ void TMainForm::tmrPreviewTimer()
 {
     // The graph stands still during a job: show the source's full length with the thumb at its end.
     const double seconds = m_filterGraph->duration() / 1000.0;
-    m_ui->labCurrent->setText(SecondsToTimeCode(seconds));
+    m_ui->labCurrent->setText(timeText(seconds));
     m_ui->tkbProgress->setValue(barPositionOf(seconds));
 }
 

@@ -91,7 +91,21 @@ protected:
         EXPECT_TRUE(control<QWidget>("panProgress")->isHidden());
         for (const char* name : {"sbtnOpen", "sbtnSettings", "sbtnPlayPreview", "sbtnSelStart", "sbtnErase"})
             EXPECT_TRUE(control<QWidget>(name)->isEnabled()) << name;
+        for (const char* name : kChoices)
+            EXPECT_TRUE(reachable(name)) << name;
         EXPECT_TRUE(main().isEnabled());
+    }
+
+    // The choice of pieces, which the job reads for every piece.
+    static constexpr const char* kChoices[] = {"rdbStartEnd", "rdbEqual", "edtSectionQty", "rdbEvery",
+                                               "edtPieceLength"};
+
+    // Whether a click at the middle of the control reaches it, rather than something over it or nothing.
+    bool reachable(const char* name)
+    {
+        QWidget* control = this->control<QWidget>(name);
+        const QWidget* at = main().childAt(control->mapTo(&main(), control->rect().center()));
+        return at == control || control->isAncestorOf(at);
     }
 
     std::vector<QString> captions() const
@@ -141,6 +155,8 @@ TEST_F(JobTest, EqualSectionsRunInTheRunningLookAndEndWithTheSuccessMessage)
     EXPECT_EQ(control<QWidget>("panProgress")->height(), 289);
     for (const char* name : {"sbtnOpen", "sbtnSettings", "tkbProgress", "sbtnPlayPreview", "sbtnSelEnd"})
         EXPECT_FALSE(control<QWidget>(name)->isEnabled()) << name;
+    for (const char* name : kChoices)
+        EXPECT_FALSE(reachable(name)) << name;
     EXPECT_TRUE(control<QWidget>("sbtnAbout")->isEnabled());
     EXPECT_EQ(label("labProcessing")->text(), "Splitting: Section 1");
     main().tmrProcessTimer();

@@ -2,6 +2,7 @@
 #include "app/mainform.h"
 #include "app/openfilter.h"
 #include "app/programwindows.h"
+#include "app/skin.h"
 #include "completion/countdownform.h"
 #include "prefs/settingform.h"
 #include "profiles/opsettingform.h"
@@ -11,15 +12,21 @@
 #include "support/fakeshell.h"
 #include "support/tempinstall.h"
 #include "support/tempprogramdir.h"
+#include "widgets/dstrackbar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -213,4 +220,153 @@ TEST_F(MainFormTest, LaysOutTheControlsOfTheWindow)
     const auto* progress = form.findChild<QProgressBar*>("pgbCurrent");
     EXPECT_EQ(progress->minimum(), 0);
     EXPECT_EQ(progress->maximum(), 100);
+}
+
+// Dark captions need the pale part of the right panel's picture; only the source row sits on its dark header.
+TEST_F(MainFormTest, RightPanelControlsSitOnThePalePartOfItsPicture)
+{
+    program.makeFolder("Profiles");
+    TMainForm form(program.appDir(), {}, media.factory());
+    const QWidget* panel = form.findChild<QWidget*>("panRight");
+    const QImage picture = form.findChild<QLabel*>("Image4")->grab().toImage();
+    ASSERT_EQ(picture.size(), panel->size());
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = control->objectName();
+        if (name == "Image4" || name == "labSource" || name == "edtSource" || name == "imgStart" || name == "imgCancel")
+            continue;
+        int darkest = 255;
+        const QRect area = control->geometry() & picture.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        EXPECT_GT(darkest, 120) << name.toStdString();
+    }
+}
+
+namespace {
+
+// The program's skin, its font and its style sheet, for as long as a test holds it.
+class SkinInForce
+{
+public:
+    SkinInForce() { applySkin(*qApp); }
+    ~SkinInForce()
+    {
+        qApp->setStyleSheet(m_sheet);
+        QApplication::setFont(m_font);
+        QApplication::setStyle(m_style);
+    }
+    SkinInForce(const SkinInForce&) = delete;
+    SkinInForce& operator=(const SkinInForce&) = delete;
+
+private:
+    QString m_sheet = qApp->styleSheet();
+    QFont m_font = QApplication::font();
+    QString m_style = QApplication::style()->name();
+};
+
+// The main window, skinned, over a source whose length the fake media gives.
+class PositionLabelTest : public MainFormTest
+{
+protected:
+    PositionLabelTest()
+    {
+        program.makeFolder("Profiles");
+        program.writeFile("in/clip.mp4", "not a video");
+        source = program.path("in/clip.mp4");
+    }
+
+    QLabel* positionLabel(const QWidget& form) { return form.findChild<QLabel*>("labCurrent"); }
+    static std::string parentName(const QWidget* widget) { return widget->parentWidget()->objectName().toStdString(); }
+
+    // The label shows its whole text, inside its panel, over no other control of that panel.
+    static void expectReadable(const QLabel* label)
+    {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->text().toStdString();
+        const QWidget* panel = label->parentWidget();
+        EXPECT_TRUE(panel->rect().contains(label->geometry()));
+        for (const QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool background = other->objectName() == "Image1" || other->objectName() == "Image2";
+            if (other == label || background || !other->isVisible())
+                continue;
+            EXPECT_FALSE(other->geometry().intersects(label->geometry())) << other->objectName().toStdString();
+        }
+    }
+
+    SkinInForce skin;
+    QString source;
+};
+
+} // namespace
+
+TEST_F(PositionLabelTest, ShowsTheLongestTimeWholeInEitherTimeFormWithoutCoveringAControl)
+{
+    // The media reports lengths in 32-bit milliseconds: no time the label shows is longer than this one.
+    media.lengths.insert(source, std::numeric_limits<std::int32_t>::max());
+    const struct
+    {
+        const char* preferences;
+        const char* shown;
+    } forms[] = {{"[Main]\nPrecise Times=1\n", "596:31:23.647"}, {"[Main]\nPrecise Times=0\n", "596:31:23"}};
+    for (const auto& timeForm : forms) {
+        SCOPED_TRACE(timeForm.shown);
+        program.writeFile("Preferences.ini", timeForm.preferences);
+        TMainForm form(program.appDir(), {source}, media.factory());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<QLabel*>("labRight")->text() == "596:31:23"; }));
+        form.tmrPreviewTimer(); // shows the full length
+        QLabel* label = positionLabel(form);
+        EXPECT_EQ(label->text().toStdString(), timeForm.shown);
+        expectReadable(label);
+    }
+    // In whole seconds the label is where the form puts it, right of the bar and right-aligned.
+    TMainForm form(program.appDir(), {source}, media.factory());
+    QLabel* label = positionLabel(form);
+    EXPECT_EQ(parentName(label), "panLeft");
+    EXPECT_EQ(label->geometry(), QRect(341, 266, 56, 16));
+    EXPECT_EQ(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(label->font(), form.findChild<QLabel*>("labRight")->font());
+}
+
+TEST_F(PositionLabelTest, FollowsTheTimeFormConfirmedInTheSettings)
+{
+    media.lengths.insert(source, 10000);
+    ProgramWindows windows(program.appDir(), {source}, media.factory());
+    TMainForm& form = windows.mainForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<QLabel*>("labRight")->text() == "00:00:10"; }));
+    media.media().setPosition(1520);
+    form.findChild<DSTrackBar*>("tkbProgress")->timerTick();
+    QLabel* label = positionLabel(form);
+    // Times to the millisecond are the factory value.
+    EXPECT_EQ(label->text().toStdString(), "00:00:01.520");
+    EXPECT_EQ(parentName(label), "panToolbar");
+    const QRect readout = label->geometry();
+
+    const auto changeInSettings = [&](const char* button) {
+        QTest::mouseClick(form.findChild<QToolButton*>("sbtnSettings"), Qt::LeftButton);
+        QCheckBox* precise = windows.settingForm().findChild<QCheckBox*>("chkPreciseTimes");
+        precise->setChecked(!precise->isChecked());
+        QTest::mouseClick(windows.settingForm().findChild<QPushButton*>(button), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.isEnabled(); }));
+        QCoreApplication::processEvents();
+    };
+    // Cancel puts the form in force back: the label stays.
+    changeInSettings("btnCancel");
+    EXPECT_EQ(parentName(label), "panToolbar");
+    EXPECT_EQ(label->text().toStdString(), "00:00:01.520");
+
+    changeInSettings("btnOK");
+    EXPECT_EQ(parentName(label), "panLeft");
+    EXPECT_EQ(label->geometry(), QRect(341, 266, 56, 16));
+    EXPECT_EQ(label->font(), form.findChild<QLabel*>("labRight")->font());
+    EXPECT_EQ(label->text().toStdString(), "00:00:01");
+
+    changeInSettings("btnOK");
+    EXPECT_EQ(parentName(label), "panToolbar");
+    EXPECT_EQ(label->geometry(), readout);
+    EXPECT_EQ(label->text().toStdString(), "00:00:01.520");
+    expectReadable(label);
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
