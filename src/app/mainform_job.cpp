@@ -230,7 +230,7 @@ void TMainForm::imgCancelClick()
 {
     if (SplitState() != SplitJob::Running)
         return;
-    askHoldingJob(*m_job, this, QStringLiteral("Query"), QStringLiteral("Do you want to cancel the splitting?"));
+    askHoldingJob(*m_job, this, tr("Query"), tr("Do you want to cancel the splitting?"));
 }
 
 // Asks before a close ends a running job; false keeps the window open. Yes stops the encoder as Cancel does
@@ -243,8 +243,7 @@ bool TMainForm::FormCloseQuery()
     if (SplitState() != SplitJob::Running)
         return true;
     m_closeWhenJobEnds = true;
-    if (!askHoldingJob(*m_job, this, QStringLiteral("Exit Query"),
-                       QStringLiteral("Do you want to cancel the splitting and exit?"))) {
+    if (!askHoldingJob(*m_job, this, tr("Exit Query"), tr("Do you want to cancel the splitting and exit?"))) {
         m_closeWhenJobEnds = false;
         return false;
     }
@@ -305,7 +304,7 @@ void TMainForm::completeJob(const SplitJobEnd& end)
     m_tmrProcess.stop();
     // A failed piece is reported in place of the success, and no countdown follows.
     if (!end.failedPieces.isEmpty()) {
-        Dialogs::instance().error(this, QStringLiteral("Splitting failed"), describeFailedPieces(end.failedPieces));
+        Dialogs::instance().error(this, tr("Splitting failed"), describeFailedPieces(end.failedPieces));
         ReturnToIdle();
         return;
     }
@@ -314,8 +313,7 @@ void TMainForm::completeJob(const SplitJobEnd& end)
         m_countDownForm->startCountdown(inForce.autoTurnOff ? CountdownMode::PowerOff : CountdownMode::Exit);
         return;
     }
-    Dialogs::instance().inform(this, QStringLiteral("Completed"),
-                               QStringLiteral("Splitting is completed successfully."));
+    Dialogs::instance().inform(this, tr("Completed"), tr("Splitting is completed successfully."));
     if (m_settingForm && inForce.autoOpenDir)
         Shell::instance().open(m_ui->edtOutputDir->text());
     ReturnToIdle();
@@ -340,5 +338,5 @@ bool TMainForm::overwriteWithoutAsking() const
 
 bool TMainForm::confirmOverwrite(const QString&)
 {
-    return Dialogs::instance().ask(this, kOverwriteCaption, kOverwriteQuestion);
+    return Dialogs::instance().ask(this, overwriteCaption(), overwriteQuestion());
 }

@@ -101,7 +101,7 @@ void SplitJob::runNextPiece()
         if (span.pastEnd) {
             // Nothing of the source is left for this piece: no encoder run, no file.
             const PieceReport report{
-                n, outputPath, PieceReport::Result::Failed, QStringLiteral("The range ends after the video."), {}};
+                n, outputPath, PieceReport::Result::Failed, tr("The range ends after the video."), {}};
             m_failedPieces.append(report);
             Q_EMIT pieceEnded(report);
             continue;
@@ -201,7 +201,7 @@ void SplitJob::encoderError(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart)
         return;
     releaseProcess();
-    endJob({SplitJobEnd::Kind::StartFailed, {}, QStringLiteral("Error. Please re-install ") + m_programName});
+    endJob({SplitJobEnd::Kind::StartFailed, {}, tr("Error. Please re-install %1").arg(m_programName)});
 }
 
 void SplitJob::KillEncoder()
@@ -237,13 +237,13 @@ PieceReport SplitJob::examinePiece(int exitCode, QProcess::ExitStatus status) co
     PieceReport report{m_pieceNumber, m_pieceOutputPath, PieceReport::Result::Failed, {}, {}};
     const QFileInfo output(m_pieceOutputPath);
     if (status == QProcess::CrashExit)
-        report.reason = QStringLiteral("The encoder crashed.");
+        report.reason = tr("The encoder crashed.");
     else if (exitCode != 0)
-        report.reason = QStringLiteral("The encoder ended with exit code %1.").arg(exitCode);
+        report.reason = tr("The encoder ended with exit code %1.").arg(exitCode);
     else if (!output.isFile())
-        report.reason = QStringLiteral("The encoder wrote no output file.");
+        report.reason = tr("The encoder wrote no output file.");
     else if (output.size() == 0)
-        report.reason = QStringLiteral("The encoder wrote an empty output file.");
+        report.reason = tr("The encoder wrote an empty output file.");
     // What a failed encoder wrote is of no use (often an empty file opened before it gave up); a file it never
     // touched is left alone. The modification time is kept in whole seconds on some file systems.
     if (!report.reason.isEmpty()) {

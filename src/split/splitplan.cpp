@@ -4,6 +4,7 @@
 #include "split/splitcheck.h"
 #include "split/timecode.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -232,6 +233,6 @@ QString SplitPlan::outputPath(int n, const QString& outputExt) const
 QString SplitPlan::processingLabel(int n, SplitMode mode) const
 {
     if (mode == SplitMode::OneClip)
-        return QStringLiteral("Splitting: ") + fileNamePart(m_sourcePath, m_pathStyle);
-    return QStringLiteral("Splitting: Section ") + QString::number(n);
+        return QCoreApplication::translate("SplitPlan", "Splitting: %1").arg(fileNamePart(m_sourcePath, m_pathStyle));
+    return QCoreApplication::translate("SplitPlan", "Splitting: Section %1").arg(n);
 }
