@@ -468,7 +468,7 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -479,11 +479,11 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     </message>
     <message>
         <source>Open Video</source>
-        <translation>Video öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>About</source>
@@ -511,11 +511,11 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     </message>
     <message>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>Play (Space plays and pauses)</source>
-        <translation>Abspielen (Leertaste: Wiedergabe und Pause)</translation>
+        <translation>Play (Leertaste: Wiedergabe und Pause)</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -567,7 +567,7 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     </message>
     <message>
         <source>Split the marked rang out.</source>
-        <translation>Markierten Bereich ausschneiden.</translation>
+        <translation>Bereich ausschneiden.</translation>
     </message>
     <message>
         <source>Split the marked rang to </source>
@@ -675,19 +675,19 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     <name>TSettingForm</name>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Preview the video when it is splitted.</source>
-        <translation>Vorschau beim Schneiden zeigen.</translation>
+        <translation>Vorschau beim Schneiden.</translation>
     </message>
     <message>
         <source>Overwrite existent output files.</source>
-        <translation>Vorhandene Dateien überschreiben.</translation>
+        <translation>Dateien überschreiben.</translation>
     </message>
     <message>
         <source>Use the aptotic output directory.</source>
-        <translation>Festen Ausgabeordner verwenden.</translation>
+        <translation>Fester Ausgabeordner.</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -695,15 +695,15 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     </message>
     <message>
         <source>Open the output directory when the task is completed. </source>
-        <translation>Ausgabeordner öffnen, wenn der Auftrag fertig ist. </translation>
+        <translation>Nach dem Auftrag den Ausgabeordner öffnen. </translation>
     </message>
     <message>
         <source>Exit the program when the task is completed.</source>
-        <translation>Programm beenden, wenn der Auftrag fertig ist.</translation>
+        <translation>Nach dem Auftrag das Programm beenden.</translation>
     </message>
     <message>
         <source>Turn off the computer when the task is completed.</source>
-        <translation>Computer ausschalten, wenn der Auftrag fertig ist.</translation>
+        <translation>Nach dem Auftrag den Computer ausschalten.</translation>
     </message>
     <message>
         <source>Seek directly to each piece (faster).</source>
@@ -723,7 +723,7 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>&amp;Abbruch</translation>
     </message>
 </context>
 <context>
@@ -746,7 +746,7 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>&amp;Abbruch</translation>
     </message>
     <message>
         <source>Incorrect Width</source>
@@ -773,7 +773,7 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation>&amp;Speichern...</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>      Video</source>
@@ -797,7 +797,7 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>&amp;Abbruch</translation>
     </message>
     <message>
         <source>Profiles (*.apf)</source>

@@ -511,11 +511,11 @@ Estado de salida: 0 se guardaron todos los fragmentos, 1 alguno no, 2 rechazado 
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproducir</translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>Play (Space plays and pauses)</source>
-        <translation>Reproducir (Espacio reproduce y pausa)</translation>
+        <translation>Play (Espacio reproduce y pausa)</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -527,7 +527,7 @@ Estado de salida: 0 se guardaron todos los fragmentos, 1 alguno no, 2 rechazado 
     </message>
     <message>
         <source>Stop</source>
-        <translation>Detener</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -603,7 +603,7 @@ Estado de salida: 0 se guardaron todos los fragmentos, 1 alguno no, 2 rechazado 
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Splitting:</source>
@@ -683,7 +683,7 @@ Estado de salida: 0 se guardaron todos los fragmentos, 1 alguno no, 2 rechazado 
     </message>
     <message>
         <source>Overwrite existent output files.</source>
-        <translation>Sobrescribir archivos existentes.</translation>
+        <translation>Sobrescribir archivos.</translation>
     </message>
     <message>
         <source>Use the aptotic output directory.</source>
@@ -691,7 +691,7 @@ Estado de salida: 0 se guardaron todos los fragmentos, 1 alguno no, 2 rechazado 
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Open the output directory when the task is completed. </source>
@@ -734,11 +734,11 @@ Estado de salida: 0 se guardaron todos los fragmentos, 1 alguno no, 2 rechazado 
     </message>
     <message>
         <source>Width:</source>
-        <translation>Ancho:</translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Alto:</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -773,7 +773,7 @@ Estado de salida: 0 se guardaron todos los fragmentos, 1 alguno no, 2 rechazado 
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation>&amp;Guardar como...</translation>
+        <translation>&amp;Guardar...</translation>
     </message>
     <message>
         <source>      Video</source>

@@ -551,7 +551,7 @@ Code de sortie : 0 tous les morceaux écrits, 1 un morceau non écrit, 2 refus a
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source:</translation>
     </message>
     <message>
         <source>Split into pieces of </source>
@@ -603,7 +603,7 @@ Code de sortie : 0 tous les morceaux écrits, 1 un morceau non écrit, 2 refus a
     </message>
     <message>
         <source>Browse</source>
-        <translation>Parcourir</translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Splitting:</source>
@@ -691,7 +691,7 @@ Code de sortie : 0 tous les morceaux écrits, 1 un morceau non écrit, 2 refus a
     </message>
     <message>
         <source>Browse</source>
-        <translation>Parcourir</translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Open the output directory when the task is completed. </source>
@@ -707,7 +707,7 @@ Code de sortie : 0 tous les morceaux écrits, 1 un morceau non écrit, 2 refus a
     </message>
     <message>
         <source>Seek directly to each piece (faster).</source>
-        <translation>Accès direct à chaque morceau (plus rapide).</translation>
+        <translation>Accès direct aux morceaux (plus rapide).</translation>
     </message>
     <message>
         <source>Mark and show times to the millisecond.</source>
@@ -734,11 +734,11 @@ Code de sortie : 0 tous les morceaux écrits, 1 un morceau non écrit, 2 refus a
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Larg.:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Haut.:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -773,7 +773,7 @@ Code de sortie : 0 tous les morceaux écrits, 1 un morceau non écrit, 2 refus a
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation>&amp;Enregistrer...</translation>
+        <translation>&amp;Sauver...</translation>
     </message>
     <message>
         <source>      Video</source>

@@ -511,11 +511,11 @@ Stato di uscita: 0 tutti gli spezzoni scritti, 1 uno spezzone no, 2 rifiutato pr
     </message>
     <message>
         <source>Play</source>
-        <translation>Riproduci</translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>Play (Space plays and pauses)</source>
-        <translation>Riproduci (Spazio riproduce e mette in pausa)</translation>
+        <translation>Play (Spazio riproduce e mette in pausa)</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -551,7 +551,7 @@ Stato di uscita: 0 tutti gli spezzoni scritti, 1 uno spezzone no, 2 rifiutato pr
     </message>
     <message>
         <source>Source:</source>
-        <translation>Sorgente:</translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Split into pieces of </source>
@@ -734,11 +734,11 @@ Stato di uscita: 0 tutti gli spezzoni scritti, 1 uno spezzone no, 2 rifiutato pr
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largh.:</translation>
+        <translation>Base:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Altezza:</translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -773,7 +773,7 @@ Stato di uscita: 0 tutti gli spezzoni scritti, 1 uno spezzone no, 2 rifiutato pr
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation>&amp;Salva come...</translation>
+        <translation>&amp;Salva...</translation>
     </message>
     <message>
         <source>      Video</source>

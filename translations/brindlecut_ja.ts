@@ -773,7 +773,7 @@ TIME は 時:分:秒 (00:01:30.5)、分:秒 (1:30.5)、または秒数 (90.5) �
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation>名前を付けて保存(&amp;S)...</translation>
+        <translation>別名保存(&amp;S)...</translation>
     </message>
     <message>
         <source>      Video</source>

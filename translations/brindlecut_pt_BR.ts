@@ -551,7 +551,7 @@ Status de saída: 0 todas as partes gravadas, 1 alguma não, 2 recusado antes de
     </message>
     <message>
         <source>Source:</source>
-        <translation>Origem:</translation>
+        <translation>Fonte:</translation>
     </message>
     <message>
         <source>Split into pieces of </source>
@@ -603,7 +603,7 @@ Status de saída: 0 todas as partes gravadas, 1 alguma não, 2 recusado antes de
     </message>
     <message>
         <source>Browse</source>
-        <translation>Procurar</translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Splitting:</source>
@@ -683,7 +683,7 @@ Status de saída: 0 todas as partes gravadas, 1 alguma não, 2 recusado antes de
     </message>
     <message>
         <source>Overwrite existent output files.</source>
-        <translation>Sobrescrever arquivos existentes.</translation>
+        <translation>Sobrescrever arquivos.</translation>
     </message>
     <message>
         <source>Use the aptotic output directory.</source>
@@ -691,7 +691,7 @@ Status de saída: 0 todas as partes gravadas, 1 alguma não, 2 recusado antes de
     </message>
     <message>
         <source>Browse</source>
-        <translation>Procurar</translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Open the output directory when the task is completed. </source>
@@ -734,11 +734,11 @@ Status de saída: 0 todas as partes gravadas, 1 alguma não, 2 recusado antes de
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largura:</translation>
+        <translation>Larg.:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Altura:</translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -773,7 +773,7 @@ Status de saída: 0 todas as partes gravadas, 1 alguma não, 2 recusado antes de
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation>&amp;Salvar como...</translation>
+        <translation>&amp;Salvar...</translation>
     </message>
     <message>
         <source>      Video</source>

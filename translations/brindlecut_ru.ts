@@ -433,7 +433,7 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation>О программе</translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <source>Brindlecut is free to use.</source>
@@ -487,7 +487,7 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     </message>
     <message>
         <source>About</source>
-        <translation>О программе</translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <source>Help</source>
@@ -567,7 +567,7 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     </message>
     <message>
         <source>Split the marked rang out.</source>
-        <translation>Вырезать отмеченный диапазон.</translation>
+        <translation>Вырезать диапазон.</translation>
     </message>
     <message>
         <source>Split the marked rang to </source>
@@ -679,7 +679,7 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     </message>
     <message>
         <source>Preview the video when it is splitted.</source>
-        <translation>Просмотр видео при разделении.</translation>
+        <translation>Просмотр при разделении.</translation>
     </message>
     <message>
         <source>Overwrite existent output files.</source>
@@ -695,15 +695,15 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     </message>
     <message>
         <source>Open the output directory when the task is completed. </source>
-        <translation>Открыть выходную папку по завершении задания. </translation>
+        <translation>Открыть выходную папку после задания. </translation>
     </message>
     <message>
         <source>Exit the program when the task is completed.</source>
-        <translation>Выйти из программы по завершении задания.</translation>
+        <translation>Закрыть программу после задания.</translation>
     </message>
     <message>
         <source>Turn off the computer when the task is completed.</source>
-        <translation>Выключить компьютер по завершении задания.</translation>
+        <translation>Выключить компьютер после задания.</translation>
     </message>
     <message>
         <source>Seek directly to each piece (faster).</source>
@@ -734,11 +734,11 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     </message>
     <message>
         <source>Width:</source>
-        <translation>Ширина:</translation>
+        <translation>Шир.:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Высота:</translation>
+        <translation>Выс.:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -773,7 +773,7 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation>&amp;Сохранить как...</translation>
+        <translation>&amp;Сохр...</translation>
     </message>
     <message>
         <source>      Video</source>
