@@ -675,7 +675,7 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     <name>TSettingForm</name>
     <message>
         <source>Settings</source>
-        <translation>Optionen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Preview the video when it is splitted.</source>

@@ -433,7 +433,7 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation>Инфо</translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Brindlecut is free to use.</source>
