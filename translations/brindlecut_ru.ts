@@ -723,7 +723,7 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
@@ -746,7 +746,7 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>Incorrect Width</source>
@@ -797,7 +797,7 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>Profiles (*.apf)</source>
