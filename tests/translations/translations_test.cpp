@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -197,6 +198,11 @@ TEST_F(TranslationsTest, TheSystemsLanguageChoosesTheTranslationAndEnglishNeedsN
             << c.locale;
         const QString shown = QCoreApplication::translate("SplitCheck", "Invalid File");
         EXPECT_EQ(shown == "Invalid File", QString::fromLatin1(c.installed).isEmpty()) << c.locale;
+    }
+    // Qt's own translation comes with the program's, for the standard buttons of the message boxes.
+    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm")) {
+        installTranslations(QLocale(QStringLiteral("de_DE")), kShippedTranslations);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
     }
     // Without its files the program stays English.
     EXPECT_EQ(installTranslations(QLocale(QStringLiteral("de_DE")), QStringLiteral("/nonexistent")), "");
