@@ -19,8 +19,10 @@ piece and of the whole job. Output profiles carry the encoder's switches; brindl
 the command line.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-# The preview of H.264, AAC and the other codecs of the shipped profiles, and of the MPEG, ASF and WMV containers.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-libav, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly")
+# The preview of H.264, AAC and the other codecs of the shipped profiles, and of the MPEG, ASF and WMV containers;
+# Qt's own translations, for the standard buttons of message boxes and dialogs in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "gstreamer1.0-libav, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, qt6-translations-l10n")
 # Qt's own Wayland support; without it the window runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

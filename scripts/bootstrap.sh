@@ -9,12 +9,16 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6
   libgl-dev libavformat-dev libavcodec-dev libavutil-dev
+  # the translations: lupdate and lrelease, and CMake's Qt6LinguistTools
+  qt6-l10n-tools qt6-tools-dev
   # the Debian package (cpack -G DEB): dpkg-shlibdeps, and file to find the programs it reads
   dpkg-dev file
   # the program at run time: encoder, media playback, fonts
   ffmpeg qt6-qpa-plugins libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav fonts-dejavu-core
+  # Qt's own translations (qtbase_<language>.qm), for the standard buttons of the message boxes and dialogs
+  qt6-translations-l10n
 )
 test_packages=(
   # tests

@@ -33,9 +33,9 @@ QString TAboutForm::guideAddress() const
 void TAboutForm::FormCreate()
 {
     m_ui->labProgramName->setText(m_context.ProgramName);
-    m_ui->labVersion->setText(QStringLiteral("Version ") + m_context.VersionText);
-    m_ui->labCopyright->setText(QStringLiteral("Copyright (C) %1 %2.").arg(kCopyrightYear, kMakerName));
-    m_ui->Label8->setText(kGuideCaption);
+    m_ui->labVersion->setText(tr("Version %1").arg(m_context.VersionText));
+    m_ui->labCopyright->setText(tr("Copyright (C) %1 %2.").arg(kCopyrightYear, kMakerName));
+    m_ui->Label8->setText(tr(kGuideCaption));
     m_ui->Label8->setToolTip(guideAddress());
     fitLabels();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Who makes the program, as the About window shows it.
@@ -8,4 +9,5 @@ inline const QString kCopyrightYear = QStringLiteral("2026");
 
 // The one link of the About window: the user's guide that ships with the program. The program has no web pages,
 // so the maker's site and the other pages have no links.
-inline const QString kGuideCaption = QStringLiteral("Brindlecut User's Guide");
+// Marked for translation: the About window shows it through tr().
+inline const char* const kGuideCaption = QT_TRANSLATE_NOOP("TAboutForm", "Brindlecut User's Guide");

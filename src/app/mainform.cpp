@@ -72,7 +72,7 @@ void TMainForm::FormCreate(const QString& appDir)
     m_helpFile = m_context.helpFilePath();
     QCoreApplication::setApplicationName(m_context.ProgramName);
     QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECUT_APP_ID));
-    setWindowTitle(m_context.ProgramName + QStringLiteral(" V") + m_context.VersionText);
+    setWindowTitle(tr("%1 V%2", "the program's name and version").arg(m_context.ProgramName, m_context.VersionText));
     const qsizetype blank = m_context.ProgramName.indexOf(QLatin1Char(' '));
     m_ui->labProgramName->setText(blank < 0 ? m_context.ProgramName : m_context.ProgramName.mid(blank + 1));
 
@@ -85,7 +85,7 @@ void TMainForm::fillProfileList()
     // Installed, the user's own folder comes into being with the first profile saved there.
     const QStringList folders = m_context.profileDirs();
     if (std::none_of(folders.begin(), folders.end(), [](const QString& folder) { return QFileInfo(folder).isDir(); })) {
-        Dialogs::instance().error(this, QStringLiteral("The profile folder %1 does not exist.").arg(folders.front()));
+        Dialogs::instance().error(this, tr("The profile folder %1 does not exist.").arg(folders.front()));
         return;
     }
     m_ui->cmbProfile->addItems(::profileNames(m_context));

@@ -242,7 +242,7 @@ void TMainForm::imgCancelClick()
 {
     if (SplitState() != SplitJob::Running)
         return;
-    askHoldingJob(*m_job, this, QStringLiteral("Query"), QStringLiteral("Do you want to cancel the splitting?"));
+    askHoldingJob(*m_job, this, tr("Query"), tr("Do you want to cancel the splitting?"));
 }
 
 // Asks before a close ends a running job; false keeps the window open. Yes stops the encoder as Cancel does
@@ -255,8 +255,7 @@ bool TMainForm::FormCloseQuery()
     if (SplitState() != SplitJob::Running)
         return true;
     m_closeWhenJobEnds = true;
-    if (!askHoldingJob(*m_job, this, QStringLiteral("Exit Query"),
-                       QStringLiteral("Do you want to cancel the splitting and exit?"))) {
+    if (!askHoldingJob(*m_job, this, tr("Exit Query"), tr("Do you want to cancel the splitting and exit?"))) {
         m_closeWhenJobEnds = false;
         return false;
     }
@@ -319,8 +318,7 @@ void TMainForm::completeJob(const SplitJobEnd& end)
     const QString notes = end.notes.isEmpty() ? QString() : QStringLiteral("\n\n") + end.notes.join(QLatin1Char('\n'));
     // A failed piece is reported in place of the success, and no countdown follows.
     if (!end.failedPieces.isEmpty()) {
-        Dialogs::instance().error(this, QStringLiteral("Splitting failed"),
-                                  describeFailedPieces(end.failedPieces) + notes);
+        Dialogs::instance().error(this, tr("Splitting failed"), describeFailedPieces(end.failedPieces) + notes);
         ReturnToIdle();
         return;
     }
@@ -329,8 +327,7 @@ void TMainForm::completeJob(const SplitJobEnd& end)
         m_countDownForm->startCountdown(inForce.autoTurnOff ? CountdownMode::PowerOff : CountdownMode::Exit);
         return;
     }
-    Dialogs::instance().inform(this, QStringLiteral("Completed"),
-                               QStringLiteral("Splitting is completed successfully.") + notes);
+    Dialogs::instance().inform(this, tr("Completed"), tr("Splitting is completed successfully.") + notes);
     if (m_settingForm && inForce.autoOpenDir)
         Shell::instance().open(m_ui->edtOutputDir->text());
     ReturnToIdle();
@@ -355,5 +352,5 @@ bool TMainForm::overwriteWithoutAsking() const
 
 bool TMainForm::confirmOverwrite(const QString&)
 {
-    return Dialogs::instance().ask(this, kOverwriteCaption, kOverwriteQuestion);
+    return Dialogs::instance().ask(this, overwriteCaption(), overwriteQuestion());
 }

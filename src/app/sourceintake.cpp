@@ -19,7 +19,8 @@ QString firstLineOfListFile(const QString& path)
         throw BrindlecutError(notRegularFileText(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw BrindlecutError(QStringLiteral("Unable to read the list file %1.").arg(path));
+        throw BrindlecutError(
+            QCoreApplication::translate("SourceIntake", "Unable to read the list file %1.").arg(path));
     constexpr qint64 kChunk = 4096;
     QByteArray line;
     bool readAny = false;
@@ -31,7 +32,7 @@ QString firstLineOfListFile(const QString& path)
             break;
     }
     if (!readAny)
-        throw BrindlecutError(QStringLiteral("The list file %1 holds no line.").arg(path));
+        throw BrindlecutError(QCoreApplication::translate("SourceIntake", "The list file %1 holds no line.").arg(path));
     return QString::fromLocal8Bit(line);
 }
 

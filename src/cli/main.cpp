@@ -2,6 +2,7 @@
 #include "cli/exitstatus.h"
 #include "cli/interruptwatcher.h"
 #include "cli/splitcommand.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +12,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    // The messages and --help speak the system's language; the list of pieces and --version do not change.
+    installSystemTranslations(QCoreApplication::applicationDirPath());
     InterruptWatcher watcher;
 
     QFile out;

@@ -4,6 +4,7 @@
 #include "profiles/profilemodel.h"
 #include "profiles/profileswitches.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -17,13 +18,15 @@ void choose(ProfileModel& model, const ParameterChoice& choice)
             continue;
         if (model.chooseShownText(grid, choice.parameter, choice.text))
             return;
-        QString text = QStringLiteral("The parameter \"%1\" cannot show \"%2\".").arg(rows.name(row), choice.text);
+        QString text = QCoreApplication::translate("ProfileSelection", "The parameter \"%1\" cannot show \"%2\".")
+                           .arg(rows.name(row), choice.text);
         if (rows.style(row) == ValueListRows::EditStyle::PickList)
-            text +=
-                QStringLiteral(" It shows one of: ") + rows.pickList(row).join(QStringLiteral(", ")) + QLatin1Char('.');
+            text += QCoreApplication::translate("ProfileSelection", " It shows one of: ") +
+                    rows.pickList(row).join(QStringLiteral(", ")) + QLatin1Char('.');
         throw ProfileChoiceError(text);
     }
-    throw ProfileChoiceError(QStringLiteral("The profile has no parameter \"%1\".").arg(choice.parameter));
+    throw ProfileChoiceError(
+        QCoreApplication::translate("ProfileSelection", "The profile has no parameter \"%1\".").arg(choice.parameter));
 }
 
 } // namespace
@@ -43,11 +46,13 @@ ProfileSelection selectProfile(const QString& profilePath, const QList<Parameter
 
 QString unknownProfileText(const QString& name, const QStringList& names, const QStringList& folders)
 {
-    QString text = name.isEmpty() ? QString() : QStringLiteral("There is no profile \"%1\". ").arg(name);
+    QString text = name.isEmpty()
+                       ? QString()
+                       : QCoreApplication::translate("ProfileSelection", "There is no profile \"%1\". ").arg(name);
     if (names.isEmpty())
-        return text + QStringLiteral("There are no profiles in ") + folders.join(QStringLiteral(" or ")) +
-               QLatin1Char('.');
-    text += QStringLiteral("The profiles are:");
+        return text + QCoreApplication::translate("ProfileSelection", "There are no profiles in %1.")
+                          .arg(folders.join(QCoreApplication::translate("ProfileSelection", " or ")));
+    text += QCoreApplication::translate("ProfileSelection", "The profiles are:");
     for (const QString& profile : names)
         text += QStringLiteral("\n  ") + profile;
     return text;

@@ -1,11 +1,13 @@
 #include "cli/progressstate.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 QString renderProgressLine(const ProgressState& state)
 {
-    return QStringLiteral("[%1/%2] %3  Current: %4%  Total: %5%  Elapsed: %6  Remaining: %7")
+    return QCoreApplication::translate("ProgressState",
+                                       "[%1/%2] %3  Current: %4%  Total: %5%  Elapsed: %6  Remaining: %7")
         .arg(state.pieceNumber)
         .arg(state.pieceCount)
         .arg(state.label)

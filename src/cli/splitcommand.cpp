@@ -13,6 +13,7 @@
 #include "split/splitjob.h"
 #include "split/splitplan.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 #include <variant>
@@ -30,9 +31,11 @@ bool isFile(const QString& path)
 
 SplitRefusal existingOutput(const QString& path)
 {
-    return {kOverwriteCaption,
-            QStringLiteral("The output file is existent: %1. Add --overwrite to overwrite it.").arg(path),
-            {}};
+    return {
+        overwriteCaption(),
+        QCoreApplication::translate("SplitCommand", "The output file is existent: %1. Add --overwrite to overwrite it.")
+            .arg(path),
+        {}};
 }
 
 } // namespace
@@ -68,8 +71,7 @@ std::optional<int> SplitCommand::prepare()
 {
     const auto parsed = parseSplitOptions(m_arguments);
     if (const auto* error = std::get_if<OptionError>(&parsed)) {
-        m_printer.message(kToolName + QStringLiteral(": ") + error->text +
-                          QStringLiteral("\nTry \"%1 --help\".").arg(kToolName));
+        m_printer.message(kToolName + QStringLiteral(": ") + error->text + tr("\nTry \"%1 --help\".").arg(kToolName));
         return kExitRefused;
     }
     const SplitOptions& options = std::get<SplitOptions>(parsed);
@@ -216,7 +218,7 @@ void SplitCommand::jobEnded(const SplitJobEnd& end)
     m_clockTimer.stop();
     m_printer.endLine();
     if (m_interruptStatus) {
-        m_printer.message(QStringLiteral("Splitting was cancelled."));
+        m_printer.message(tr("Splitting was cancelled."));
         return finish(*m_interruptStatus);
     }
 
@@ -234,7 +236,7 @@ void SplitCommand::jobEnded(const SplitJobEnd& end)
         status = kExitFailed;
     }
     if (status == kExitWritten)
-        m_printer.message(QStringLiteral("Splitting is completed successfully."));
+        m_printer.message(tr("Splitting is completed successfully."));
     for (const QString& note : end.notes)
         m_printer.message(note);
     finish(status);

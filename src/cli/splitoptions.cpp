@@ -1,5 +1,7 @@
 #include "cli/splitoptions.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 enum class Option
@@ -86,7 +88,8 @@ std::optional<OptionError> apply(SplitOptions& options, Option option, const QSt
     case Option::Set: {
         const qsizetype equals = value.indexOf(QLatin1Char('='));
         if (equals <= 0)
-            return error(QStringLiteral("--set needs \"PARAMETER=VALUE\", not \"%1\"").arg(value));
+            return error(
+                QCoreApplication::translate("SplitOptions", "--set needs \"PARAMETER=VALUE\", not \"%1\"").arg(value));
         options.choices.append({value.left(equals), value.mid(equals + 1)});
         break;
     }
@@ -123,7 +126,8 @@ std::optional<OptionError> apply(SplitOptions& options, Option option, const QSt
         else if (value == QLatin1String("json"))
             options.progressFormat = ProgressFormat::Json;
         else
-            return error(QStringLiteral("--progress takes text or json, not \"%1\"").arg(value));
+            return error(
+                QCoreApplication::translate("SplitOptions", "--progress takes text or json, not \"%1\"").arg(value));
         break;
     }
     return std::nullopt;
@@ -151,7 +155,7 @@ std::variant<SplitOptions, OptionError> parseSplitOptions(const QStringList& arg
         const QString name = equals < 0 ? argument : argument.left(equals);
         const OptionName* option = findOption(name);
         if (option == nullptr)
-            return error(QStringLiteral("unknown option %1").arg(name));
+            return error(QCoreApplication::translate("SplitOptions", "unknown option %1").arg(name));
 
         QString value;
         if (option->takesValue) {
@@ -160,9 +164,9 @@ std::variant<SplitOptions, OptionError> parseSplitOptions(const QStringList& arg
             else if (i + 1 < arguments.size())
                 value = arguments[++i];
             else
-                return error(QStringLiteral("%1 needs a value").arg(name));
+                return error(QCoreApplication::translate("SplitOptions", "%1 needs a value").arg(name));
         } else if (equals >= 0) {
-            return error(QStringLiteral("%1 takes no value").arg(name));
+            return error(QCoreApplication::translate("SplitOptions", "%1 takes no value").arg(name));
         }
         if (const std::optional<OptionError> refused = apply(options, option->option, value))
             return *refused;
@@ -172,18 +176,20 @@ std::variant<SplitOptions, OptionError> parseSplitOptions(const QStringList& arg
     if (options.help || options.version || options.listProfiles)
         return options;
     if (options.sections && options.every)
-        return error(QStringLiteral("--sections and --every do not go together"));
+        return error(QCoreApplication::translate("SplitOptions", "--sections and --every do not go together"));
     if (sources.isEmpty())
-        return error(QStringLiteral("no source video given"));
+        return error(QCoreApplication::translate("SplitOptions", "no source video given"));
     if (sources.size() > 1)
-        return error(QStringLiteral("one source video only, not also \"%1\"").arg(sources[1]));
+        return error(
+            QCoreApplication::translate("SplitOptions", "one source video only, not also \"%1\"").arg(sources[1]));
     options.source = sources.front();
     return options;
 }
 
 QString splitUsage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "SplitOptions",
         "Usage: brindlecut-split SOURCE [--start TIME] [--end TIME] [--sections N | --every TIME] [--profile NAME]\n"
         "                        [--set \"PARAMETER=VALUE\"]... [--output-dir DIR] [--overwrite]\n"
         "                        [--fast-seek | --exact-seek] [--app-dir DIR] [-0] [--progress=json]\n"

@@ -1,14 +1,18 @@
 #include "completion/countdown.h"
 
+#include <QCoreApplication>
+
 QString Countdown::actionCaption() const
 {
-    return m_mode == CountdownMode::PowerOff ? QStringLiteral("Turn off Now") : QStringLiteral("Exit Now");
+    return m_mode == CountdownMode::PowerOff ? QCoreApplication::translate("Countdown", "Turn off Now")
+                                             : QCoreApplication::translate("Countdown", "Exit Now");
 }
 
 QString Countdown::messagePrefix() const
 {
-    return m_mode == CountdownMode::PowerOff ? QStringLiteral("The computer will be turned off within")
-                                             : QStringLiteral("The program will exit within");
+    return m_mode == CountdownMode::PowerOff
+               ? QCoreApplication::translate("Countdown", "The computer will be turned off within")
+               : QCoreApplication::translate("Countdown", "The program will exit within");
 }
 
 bool Countdown::tick()
@@ -21,5 +25,6 @@ bool Countdown::tick()
 
 QString Countdown::message() const
 {
-    return messagePrefix() + QLatin1Char(' ') + QString::number(m_secondsLeft) + QStringLiteral(" seconds.");
+    return QCoreApplication::translate("Countdown", "%1 %2 seconds.", "the message before the number, the seconds left")
+        .arg(messagePrefix(), QString::number(m_secondsLeft));
 }

@@ -14,6 +14,7 @@ const QString kProfilesFolder = QStringLiteral("Profiles");
 const QString kPreferencesFile = QStringLiteral("Preferences.ini");
 const QString kEncoderFile = QStringLiteral("wmaspi.dll");
 const QString kProgramFolder = QStringLiteral("brindlecut");
+const QString kTranslationsFolder = QStringLiteral("translations");
 
 #ifdef Q_OS_WIN
 const QString kHelpFileName = QStringLiteral("Brindlecut.chm");
@@ -119,4 +120,11 @@ AppContext makeAppContext(const QString& appDir)
     }
     copyFactoryPreferences(context);
     return context;
+}
+
+QString translationsFolder(const QString& appDir)
+{
+    const QString programFolder = EnsureTrailingBackslash(QDir::toNativeSeparators(absolutePath(appDir)));
+    const QString shared = installedDataFolder(programFolder);
+    return folderPath((shared.isEmpty() ? programFolder : shared) + kTranslationsFolder);
 }

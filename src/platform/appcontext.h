@@ -59,3 +59,8 @@ private:
 // ../share/brindlecut/ exists beside it; portable otherwise. An installed program's first start copies the
 // shipped Preferences.ini, with its factory values, to the user's configuration folder.
 AppContext makeAppContext(const QString& appDir);
+
+// The folder of the program's translations (brindlecut_<language>.qm), with a trailing separator, by the same
+// rule as the layout: <appDir>/translations/ in a portable program folder, <prefix>/share/brindlecut/translations/
+// when installed. It reads the folder only: nothing is copied, unlike makeAppContext().
+QString translationsFolder(const QString& appDir);

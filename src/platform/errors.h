@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -20,7 +21,7 @@ class IniWriteError final : public BrindlecutError
 {
 public:
     explicit IniWriteError(const QString& path)
-        : BrindlecutError(QStringLiteral("Unable to write to %1").arg(path)), m_path(path)
+        : BrindlecutError(QCoreApplication::translate("IniWriteError", "Unable to write to %1").arg(path)), m_path(path)
     {}
     const QString& path() const noexcept { return m_path; }
 

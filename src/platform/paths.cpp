@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -130,5 +131,5 @@ bool isPipeOrDevice(const QString& path)
 
 QString notRegularFileText(const QString& path)
 {
-    return QStringLiteral("%1 is not a regular file.").arg(path);
+    return QCoreApplication::translate("Paths", "%1 is not a regular file.").arg(path);
 }

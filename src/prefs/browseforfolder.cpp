@@ -3,6 +3,7 @@
 #include "platform/filedialogs.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 bool BrowseForFolder(QWidget* owner, const QString& title, const QString& root, QString& folder)
@@ -19,7 +20,8 @@ bool BrowseForFolder(QWidget* owner, const QString& title, const QString& root, 
 std::optional<QString> chooseOutputFolder(QWidget* owner)
 {
     QString folder;
-    if (!BrowseForFolder(owner, QStringLiteral("Select the output directory."), QString(), folder))
+    if (!BrowseForFolder(owner, QCoreApplication::translate("BrowseForFolder", "Select the output directory."),
+                         QString(), folder))
         return std::nullopt;
     return EnsureTrailingBackslash(folder);
 }

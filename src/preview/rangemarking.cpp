@@ -3,10 +3,22 @@
 #include "platform/numbers.h"
 #include "split/timecode.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
 namespace {
+
+// The length line's two forms, in the user's language.
+QString rangeLengthLine(const QString& length)
+{
+    return QCoreApplication::translate("RangeMarking", "The length of the marked rang is %1").arg(length);
+}
+
+QString rangeReversedText()
+{
+    return QCoreApplication::translate("RangeMarking", "The End Time should be later than the Start Time.");
+}
 
 int clampToInt(std::int64_t value)
 {
@@ -53,13 +65,13 @@ int barPositionOf(double seconds)
 QString rangeLengthText(int selStart, int selEnd, double lengthSeconds)
 {
     if (selStart < selEnd)
-        return kRangeLengthPrefix + SecondsToTimeCode(lengthSeconds);
-    return kRangeReversedText;
+        return rangeLengthLine(SecondsToTimeCode(lengthSeconds));
+    return rangeReversedText();
 }
 
 QString preciseRangeLengthText(double start, double end)
 {
     if (start < end)
-        return kRangeLengthPrefix + secondsToPreciseTimeCode(end - start);
-    return kRangeReversedText;
+        return rangeLengthLine(secondsToPreciseTimeCode(end - start));
+    return rangeReversedText();
 }

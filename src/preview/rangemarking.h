@@ -7,9 +7,6 @@
 // The rules that keep the marked range's text fields, the bar's selection band and the two marker labels under
 // the bar in step. Positions are whole seconds of the position bar; pixels are those of the bar's parent.
 
-inline const QString kRangeLengthPrefix = QStringLiteral("The length of the marked rang is ");
-inline const QString kRangeReversedText = QStringLiteral("The End Time should be later than the Start Time.");
-
 // How far below the start marker an end marker that would touch it is drawn.
 constexpr int kMarkerStagger = 10;
 

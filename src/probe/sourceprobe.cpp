@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -292,15 +293,16 @@ std::optional<PieceFault> checkWrittenPiece(const PieceExpectation& expectation)
     if (!format) {
         char text[AV_ERROR_MAX_STRING_SIZE] = {};
         av_strerror(error, text, sizeof text);
-        return PieceFault{QStringLiteral("The piece cannot be read: %1.").arg(QString::fromUtf8(text))};
+        return PieceFault{
+            QCoreApplication::translate("SourceProbe", "The piece cannot be read: %1.").arg(QString::fromUtf8(text))};
     }
     const std::shared_ptr<const SourceTimeline> timeline = readTimeline(format.get());
     if (!timeline)
-        return PieceFault{QStringLiteral("The piece cannot be read.")};
+        return PieceFault{QCoreApplication::translate("SourceProbe", "The piece cannot be read.")};
     if (expectation.video && !timeline->hasVideo)
-        return PieceFault{QStringLiteral("The piece holds no video.")};
+        return PieceFault{QCoreApplication::translate("SourceProbe", "The piece holds no video.")};
     if (expectation.audio && !timeline->hasAudio)
-        return PieceFault{QStringLiteral("The piece holds no sound.")};
+        return PieceFault{QCoreApplication::translate("SourceProbe", "The piece holds no sound.")};
 
     // A piece with picture lasts as long as its picture: a sound encoder pads its first and last frames, which
     // stretches the container's length by a sound frame or two (WMA2's in ASF are 43 ms). Sound alone: the
@@ -312,7 +314,7 @@ std::optional<PieceFault> checkWrittenPiece(const PieceExpectation& expectation)
         length = format->duration != AV_NOPTS_VALUE ? static_cast<double>(format->duration) / AV_TIME_BASE
                                                     : timeline->end + timeline->encoderOffset;
     if (std::abs(length - expectation.plannedLength) > expectation.tolerance)
-        return PieceFault{QStringLiteral("The piece lasts %1 s of the %2 s planned.")
+        return PieceFault{QCoreApplication::translate("SourceProbe", "The piece lasts %1 s of the %2 s planned.")
                               .arg(formatFixed(length, 3), formatFixed(expectation.plannedLength, 3)),
                           false};
     return std::nullopt;

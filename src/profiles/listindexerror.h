@@ -9,7 +9,8 @@ class ListIndexError final : public BrindlecutError
 {
 public:
     explicit ListIndexError(std::int32_t index)
-        : BrindlecutError(QStringLiteral("List index out of bounds (%1)").arg(index)), m_index(index)
+        : BrindlecutError(QCoreApplication::translate("ListIndexError", "List index out of bounds (%1)").arg(index)),
+          m_index(index)
     {}
     std::int32_t index() const noexcept { return m_index; }
 

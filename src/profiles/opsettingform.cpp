@@ -35,8 +35,7 @@ void setGridHeight(ValueListEditor* grid, int height)
 
 TopSettingForm::TopSettingForm(const AppContext& context, QWidget* mainWindow, const QStringList& profileNames)
     : QDialog(nullptr, OwnedWindow::kFlags), m_context(context), m_mainWindow(mainWindow),
-      m_ui(std::make_unique<Ui::TopSettingForm>()),
-      m_saveDialog1(QStringLiteral("Profiles (*.apf)"), QStringLiteral(".apf"))
+      m_ui(std::make_unique<Ui::TopSettingForm>()), m_saveDialog1(tr("Profiles (*.apf)"), QStringLiteral(".apf"))
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("opSettingForm"));

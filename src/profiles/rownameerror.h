@@ -7,6 +7,6 @@ class RowNameError final : public BrindlecutError
 {
 public:
     explicit RowNameError(const QString& name)
-        : BrindlecutError(QStringLiteral("A row name cannot hold \"=\": %1").arg(name))
+        : BrindlecutError(QCoreApplication::translate("RowNameError", "A row name cannot hold \"=\": %1").arg(name))
     {}
 };

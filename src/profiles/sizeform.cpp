@@ -27,14 +27,13 @@ void TSizeForm::btnOKClick()
     const QString width = m_ui->edtWidth->text();
     const QString height = m_ui->edtHeight->text();
     if (!parseInteger(width)) {
-        Dialogs::instance().inform(this, QStringLiteral("Incorrect Width"),
-                                   QStringLiteral("Please specify a proper width for output videos."));
+        Dialogs::instance().inform(this, tr("Incorrect Width"), tr("Please specify a proper width for output videos."));
         m_ui->edtWidth->setFocus();
         return;
     }
     if (!parseInteger(height)) {
-        Dialogs::instance().inform(this, QStringLiteral("Incorrect Height"),
-                                   QStringLiteral("Please specify a proper height for output videos."));
+        Dialogs::instance().inform(this, tr("Incorrect Height"),
+                                   tr("Please specify a proper height for output videos."));
         m_ui->edtHeight->setFocus();
         return;
     }

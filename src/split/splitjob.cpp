@@ -105,15 +105,14 @@ void SplitJob::runNextPiece()
         const PieceSpan span = m_plan->pieceSpan(n, m_host.currentMode());
         if (m_plan->cutRule() == CutRule::Keyframes && !span.pastEnd && !(span.length > 0)) {
             // Both its ends moved to the same keyframe: nothing is lost, the pieces beside it hold its frames.
-            m_notes << QStringLiteral("Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.")
-                           .arg(n);
+            m_notes << tr("Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.").arg(n);
             Q_EMIT pieceEnded({n, outputPath, PieceReport::Result::Skipped, {}, {}});
             continue;
         }
         if (span.pastEnd) {
             // Nothing of the source is left for this piece: no encoder run, no file.
             const PieceReport report{
-                n, outputPath, PieceReport::Result::Failed, QStringLiteral("The range ends after the video."), {}};
+                n, outputPath, PieceReport::Result::Failed, tr("The range ends after the video."), {}};
             m_failedPieces.append(report);
             Q_EMIT pieceEnded(report);
             continue;
@@ -209,10 +208,16 @@ void SplitJob::readEncoderOutput()
 void SplitJob::encoderFinished(int exitCode, QProcess::ExitStatus status)
 {
     readEncoderOutput();
-    // The joiner names the streams the piece's container could not hold.
-    for (const QString& line : m_tail.lastLines(kReportedLines).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Left out: stream ")) && !m_notes.contains(line.trimmed()))
-            m_notes << line.trimmed();
+    // The joiner names the streams the piece's container could not hold ("Left out: stream #4 (bin_data)").
+    const QLatin1String leftOut("Left out: stream ");
+    for (const QString& line : m_tail.lastLines(kReportedLines).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(leftOut))
+            continue;
+        const QString note = tr("The pieces' container cannot hold stream %1 of the source: it is left out.")
+                                 .arg(line.mid(leftOut.size()).trimmed());
+        if (!m_notes.contains(note))
+            m_notes << note;
+    }
     if (m_splitState == Running && status == QProcess::NormalExit && exitCode == 0 && m_runIndex + 1 < m_runs.size()) {
         releaseProcess();
         ++m_runIndex;
@@ -244,7 +249,7 @@ void SplitJob::encoderError(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart)
         return;
     releaseProcess();
-    endJob({SplitJobEnd::Kind::StartFailed, {}, QStringLiteral("Error. Please re-install ") + m_programName, {}});
+    endJob({SplitJobEnd::Kind::StartFailed, {}, tr("Error. Please re-install %1").arg(m_programName), {}});
 }
 
 void SplitJob::KillEncoder()
@@ -280,13 +285,13 @@ PieceReport SplitJob::examinePiece(int exitCode, QProcess::ExitStatus status) co
     PieceReport report{m_pieceNumber, m_pieceOutputPath, PieceReport::Result::Failed, {}, {}};
     const QFileInfo output(m_pieceOutputPath);
     if (status == QProcess::CrashExit)
-        report.reason = QStringLiteral("The encoder crashed.");
+        report.reason = tr("The encoder crashed.");
     else if (exitCode != 0)
-        report.reason = QStringLiteral("The encoder ended with exit code %1.").arg(exitCode);
+        report.reason = tr("The encoder ended with exit code %1.").arg(exitCode);
     else if (!output.isFile())
-        report.reason = QStringLiteral("The encoder wrote no output file.");
+        report.reason = tr("The encoder wrote no output file.");
     else if (output.size() == 0)
-        report.reason = QStringLiteral("The encoder wrote an empty output file.");
+        report.reason = tr("The encoder wrote an empty output file.");
     // What a failed encoder wrote is of no use (often an empty file opened before it gave up); a file it never
     // touched is left alone. The modification time is kept in whole seconds on some file systems.
     if (!report.reason.isEmpty()) {

@@ -2,10 +2,18 @@
 
 #include "split/splitmode.h"
 
+#include <QCoreApplication>
 #include <QString>
 
-inline const QString kOverwriteCaption = QStringLiteral("Overwrite");
-inline const QString kOverwriteQuestion = QStringLiteral("The output file is existent. Overwrite it?");
+// The overwrite question, in the user's language.
+inline QString overwriteCaption()
+{
+    return QCoreApplication::translate("SplitJobHost", "Overwrite");
+}
+inline QString overwriteQuestion()
+{
+    return QCoreApplication::translate("SplitJobHost", "The output file is existent. Overwrite it?");
+}
 
 // What a job reads from the program that runs it, at the moment it needs it: the choices the user may
 // still change while the job runs, and the answer to the overwrite question.
@@ -20,6 +28,6 @@ public:
     virtual QString outputExt() const = 0;
     // The overwrite preference, read for every piece whose output file exists.
     virtual bool overwriteWithoutAsking() const = 0;
-    // Asks kOverwriteQuestion about `outputPath`; true for Yes. Called only when the preference is off.
+    // Asks overwriteQuestion() about `outputPath`; true for Yes. Called only when the preference is off.
     virtual bool confirmOverwrite(const QString& outputPath) = 0;
 };

@@ -4,6 +4,7 @@
 #include "split/splitcheck.h"
 #include "split/timecode.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -136,9 +137,10 @@ std::variant<SplitPlan, SplitRefusal> SplitPlan::make(const SplitInputs& inputs)
     if (inputs.cut == CutRule::Smart && timeline != nullptr && timeline->hasVideo && timeline->videoCodec != "h264" &&
         timeline->videoCodec != "hevc") {
         plan.m_cut = CutRule::Keyframes;
-        plan.m_cutNote = QStringLiteral("The video (%1) cannot be cut between its keyframes without a loss: "
-                                        "the pieces begin and end on keyframes.")
-                             .arg(QString::fromStdString(timeline->videoCodec));
+        plan.m_cutNote =
+            QCoreApplication::translate("SplitPlan", "The video (%1) cannot be cut between its keyframes without a "
+                                                     "loss: the pieces begin and end on keyframes.")
+                .arg(QString::fromStdString(timeline->videoCodec));
     }
     return plan;
 }
@@ -214,19 +216,26 @@ QStringList SplitPlan::keyframeMoves(SplitMode mode) const
     QStringList moves;
     if (m_cut != CutRule::Keyframes || !m_timeline || m_timeline->frameTimes.empty())
         return moves;
-    auto describe = [&](const QString& what, double asked) {
-        const double moved = boundary(asked) - asked;
+    // Whole sentences, so a translation can order them as its language needs.
+    auto describe = [&](int piece, double asked) {
+        const double to = boundary(asked);
+        const double moved = to - asked;
         if (std::abs(moved) < 0.0005)
             return;
-        moves << QStringLiteral("%1 %2 s %3, at %4.")
-                     .arg(what, formatFixed(std::abs(moved), 3),
-                          moved < 0 ? QStringLiteral("earlier") : QStringLiteral("later"),
-                          secondsToPreciseTimeCode(boundary(asked)));
+        const char* text = piece > 0
+                               ? (moved < 0 ? QT_TRANSLATE_NOOP("SplitPlan", "Piece %1 begins %2 s earlier, at %3.")
+                                            : QT_TRANSLATE_NOOP("SplitPlan", "Piece %1 begins %2 s later, at %3."))
+                               : (moved < 0 ? QT_TRANSLATE_NOOP("SplitPlan", "The last piece ends %1 s earlier, at %2.")
+                                            : QT_TRANSLATE_NOOP("SplitPlan", "The last piece ends %1 s later, at %2."));
+        QString sentence = QCoreApplication::translate("SplitPlan", text);
+        if (piece > 0)
+            sentence = sentence.arg(piece);
+        moves << sentence.arg(formatFixed(std::abs(moved), 3), secondsToPreciseTimeCode(to));
     };
     const int count = mode == SplitMode::OneClip ? 1 : m_pieceCount;
     for (int n = 1; n <= count; ++n)
-        describe(QStringLiteral("Piece %1 begins").arg(n), PieceStart(n, mode));
-    describe(QStringLiteral("The last piece ends"), m_rangeStart + m_rangeLength);
+        describe(n, PieceStart(n, mode));
+    describe(0, m_rangeStart + m_rangeLength);
     return moves;
 }
 
@@ -312,6 +321,6 @@ QString SplitPlan::outputPath(int n, const QString& outputExt) const
 QString SplitPlan::processingLabel(int n, SplitMode mode) const
 {
     if (mode == SplitMode::OneClip)
-        return QStringLiteral("Splitting: ") + fileNamePart(m_sourcePath, m_pathStyle);
-    return QStringLiteral("Splitting: Section ") + QString::number(n);
+        return QCoreApplication::translate("SplitPlan", "Splitting: %1").arg(fileNamePart(m_sourcePath, m_pathStyle));
+    return QCoreApplication::translate("SplitPlan", "Splitting: Section %1").arg(n);
 }

@@ -14,6 +14,16 @@ SplitToolRig::SplitToolRig()
     program.makeFolder("out");
     sourcePath = program.path("in/clip.mp4");
     outputDir = program.path("out");
+    environment = QProcessEnvironment::systemEnvironment();
+    setLanguage("C.UTF-8");
+}
+
+void SplitToolRig::setLanguage(const QString& locale)
+{
+    for (const char* variable : {"LANGUAGE", "LC_MESSAGES", "LC_ALL", "LANG"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert("LC_ALL", locale);
+    environment.insert("LANG", locale);
 }
 
 bool SplitToolRig::makeVideo(const QString& relative, int seconds, bool withSound) const
@@ -65,6 +75,7 @@ void SplitToolRig::start(QProcess& process, const QStringList& arguments) const
     // First, so that a "--" among the test's arguments cannot swallow it.
     process.setArguments(QStringList{"--app-dir", program.appDir()} + arguments);
     process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessEnvironment(environment);
     if (!workingDir.isEmpty())
         process.setWorkingDirectory(workingDir);
     process.start();

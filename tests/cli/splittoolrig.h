@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -36,12 +37,16 @@ public:
 
     // The names in the output folder.
     QStringList outputs() const;
+    // Runs the tool in the language of `locale` ("de_DE.UTF-8") as the system would ask for it; the rig's own
+    // is C, whose texts are the English of the sources, whatever the machine's language.
+    void setLanguage(const QString& locale);
 
     TempProgramDir program;
     FakeEncoder encoder{program};
     QString sourcePath; // in/clip.mp4
     QString outputDir;
     QString workingDir; // where the tool runs; the test's own when empty
+    QProcessEnvironment environment;
 };
 
 // Writes a real piece of the length asked and prints one progress line at half of a one-second piece.

@@ -31,6 +31,15 @@ endif()
 foreach(profile IN LISTS profiles)
   list(APPEND expected "share/brindlecut/Profiles/${profile}")
 endforeach()
+# Every translation, compiled, where translationsFolder() looks for it.
+file(GLOB translations RELATIVE ${SOURCE_DIR}/translations ${SOURCE_DIR}/translations/brindlecut_*.ts)
+if(NOT translations)
+  message(FATAL_ERROR "no translations in ${SOURCE_DIR}/translations")
+endif()
+foreach(translation IN LISTS translations)
+  string(REGEX REPLACE "\\.ts$" ".qm" compiled ${translation})
+  list(APPEND expected "share/brindlecut/translations/${compiled}")
+endforeach()
 
 # Each PNG icon lands in the folder of its size, and is that size (the width and height of its IHDR chunk).
 file(GLOB icons RELATIVE ${SOURCE_DIR}/data/linux/icons ${SOURCE_DIR}/data/linux/icons/brindlecut-*.png)

@@ -68,6 +68,20 @@ if(NOT result EQUAL 0 OR mine EQUAL -1 OR shipped EQUAL -1)
   list(APPEND faults "--list-profiles: exit status ${result}, listed '${listed}': ${errors}")
 endif()
 
+# The installed translations: the system's language speaks, C keeps the English of the sources.
+foreach(case "de_DE.UTF-8|unbekannte Option --bogus" "C.UTF-8|unknown option --bogus")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 locale)
+  list(GET case 1 expected)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${user_env} --unset=LANGUAGE --unset=LC_MESSAGES LC_ALL=${locale}
+      LANG=${locale} ${DESTDIR}/usr/bin/brindlecut-split --bogus
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  string(FIND "${errors}" "brindlecut-split: ${expected}" found)
+  if(NOT result EQUAL 2 OR found EQUAL -1)
+    list(APPEND faults "LC_ALL=${locale} --bogus: exit status ${result}, not 'brindlecut-split: ${expected}': ${errors}")
+  endif()
+endforeach()
+
 # The first start copied the factory preferences into the user's configuration folder.
 file(READ ${shared}/Preferences.ini factory)
 if(NOT EXISTS ${home}/.config/brindlecut/Preferences.ini)

@@ -623,7 +623,8 @@ TEST(SplitJob, ASmartPieceRunsTheEncoderForEachEndThenTheJoinerAsOnePiece)
     // Half a second into each run, counted over the whole piece: 0.68 s, then 1.52 s, then 6.2 s of 8.4.
     EXPECT_EQ(rig.progress, (QList<std::pair<int, int>>{{6, 6}, {14, 14}, {32, 32}}));
     EXPECT_EQ(resultsOf(rig.pieces), QList<Result>{Result::Written});
-    EXPECT_EQ(rig.end->notes, QStringList{"Left out: stream #4 (bin_data)"});
+    EXPECT_EQ(rig.end->notes,
+              QStringList{"The pieces' container cannot hold stream #4 (bin_data) of the source: it is left out."});
 }
 
 TEST(SplitJob, ASmartPieceWhoseEndCannotBeMadeFailsWithoutJoining)
