@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Times brindlecut-split against the one-pass anchor: a single ffmpeg run with the same encoder settings whose
 # segment muxer cuts the same sections. For 1, 5 and 20 equal sections of a 300-second 640x360 source it times
-# the job with fast seek off, with fast seek on, the stream-copy profile, and the anchor, then prints the
-# seconds, the ratios to the anchor, the stream copy's speed in multiples of real time, and how exact the fast
-# job was: the frames its pieces hold against the frames of the source. A second table cuts a 20-second source
+# the job with fast seek off, with fast seek on, the smart cut (the lossless profile that copies all but the
+# frames up to a keyframe), the keyframe cut, the anchor, and the copy anchor (one ffmpeg run that copies the
+# keyframe cut's segments), then prints the seconds, the ratios, the lossless cuts' speed in multiples of real
+# time, and how exact each job was: the frames its pieces hold against the frames of the source. A second table cuts a 20-second source
 # of each kind people have (MPEG-2 program stream, DVD VOB, MPEG-TS, timestamps from 10 s, HEVC, variable
 # frame rate) into 7 sections with fast seek and gives the same exactness figure.
 #
 # Usage: bench/split_bench.sh [BUILD_DIR]      (default: build; needs ffmpeg and a built brindlecut-split)
 # REPEAT=n runs every case n times and keeps the fastest (default 1); LENGTH=n shortens the source and
-# SECTIONS="1 5" times only those section counts, for quick checks.
+# SECTIONS="1 5" times only those section counts, for quick checks; GOP=n makes the source's keyframes n seconds
+# apart (default 2, as phones and cameras write them; the lossless cuts copy less the longer the GOPs).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,9 +19,11 @@ build=$(cd "${1:-$root/build}" && pwd)
 tool=$build/program/brindlecut-split
 repeat=${REPEAT:-1}
 length=${LENGTH:-300} # seconds; LENGTH=n makes a shorter source for a quick check
+gop=${GOP:-2}         # seconds between the source's keyframes
 read -r -a sections_list <<< "${SECTIONS:-1 5 20}" # SECTIONS="1 5" times fewer rows
 reencode_profile="MP4 - H.264 and AAC"
-copy_profile="Settings of the source file."
+smart_profile="Settings of the source file."
+keyframe_profile="Settings of the source file, cut at keyframes."
 # The re-encode rows and the anchor share this choice, so the encoder does the same work in both.
 reencode_choice="Preset=Ultra Fast"
 
@@ -34,6 +38,7 @@ trap 'rm -rf "$work"' EXIT
 app=$work/app
 mkdir -p "$app"
 cp -r "$build/program/Profiles" "$app/"
+ln -s "$build/program/brindlecut-join" "$app/brindlecut-join"
 printf '[Main]\nAptotic=0\n' > "$app/Preferences.ini"
 cat > "$app/wmaspi.dll" <<SCRIPT
 #!/bin/sh
@@ -46,7 +51,7 @@ source=$work/source.mp4
 echo "Making a ${length}-second 640x360 source..." >&2
 "$ffmpeg" -y -v error -f lavfi -i "testsrc2=duration=$length:size=640x360:rate=25" \
   -f lavfi -i "sine=frequency=440:duration=$length" \
-  -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -shortest "$source"
+  -c:v libx264 -preset veryfast -g $((gop * 25)) -pix_fmt yuv420p -c:a aac -shortest "$source"
 
 now() { echo "$EPOCHREALTIME"; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
@@ -124,23 +129,54 @@ time_anchor() {
   elapsed "$start" "$end"
 }
 
+# The lengths of the last job's pieces, one a line.
+piece_lengths() {
+  local piece
+  while IFS= read -r piece; do
+    ffprobe -v error -select_streams v:0 -show_entries stream=duration -of csv=p=0 "$piece"
+  done < "$work/pieces"
+}
+
+# One ffmpeg run that copies the source into the segments the last job wrote, cut where they begin.
+time_copy_anchor() {
+  local out=$work/copy-anchor
+  rm -rf "$out" && mkdir -p "$out"
+  local times
+  times=$(piece_lengths | sed '$d' | awk '{ at += $1; printf "%s%.6f", (NR > 1 ? "," : ""), at }')
+  local -a cut=(-segment_time 1000000)
+  [ -n "$times" ] && cut=(-segment_times "$times")
+  local start end
+  start=$(now)
+  "$ffmpeg" -y -v error -i "$source" -map 0 -c copy "${cut[@]}" -f segment -reset_timestamps 1 "$out/piece%03d.mp4"
+  end=$(now)
+  elapsed "$start" "$end"
+}
+
 source_frames=$(frames_of "$source")
 rows=()
 for sections in "${sections_list[@]}"; do
-  exact="" fast="" copy="" anchor="" copy_mark=""
+  exact="" fast="" mp4="" smart="" keyframes="" anchor="" copy_anchor="" marks=""
   for ((run = 1; run <= repeat; run++)); do
-    echo "$sections sections, run $run: exact seek, fast seek, stream copy, anchor..." >&2
+    echo "$sections sections, run $run: exact seek, fast seek, smart cut, keyframe cut, anchors..." >&2
     reencode=(--sections "$sections" --profile "$reencode_profile" --set "$reencode_choice")
     exact=$(fastest "$exact" "$(time_job "${reencode[@]}" --exact-seek)")
     seconds=$(time_job "${reencode[@]}" --fast-seek)
     fast=$(fastest "$fast" "${seconds%!}")
     exactness=$(pieces_exactness "$source_frames")
     anchor=$(fastest "$anchor" "$(time_anchor "$sections")")
-    seconds=$(time_job --sections "$sections" --profile "$copy_profile" --fast-seek)
-    [ "${seconds%!}" != "$seconds" ] && copy_mark="!"
-    copy=$(fastest "$copy" "${seconds%!}")
+    seconds=$(time_job --sections "$sections" --profile "$reencode_profile" --fast-seek)
+    mp4=$(fastest "$mp4" "${seconds%!}")
+    seconds=$(time_job --sections "$sections" --profile "$smart_profile")
+    [ "${seconds%!}" != "$seconds" ] && marks="${marks}s"
+    smart=$(fastest "$smart" "${seconds%!}")
+    smart_exactness=$(pieces_exactness "$source_frames")
+    seconds=$(time_job --sections "$sections" --profile "$keyframe_profile")
+    [ "${seconds%!}" != "$seconds" ] && marks="${marks}k"
+    keyframes=$(fastest "$keyframes" "${seconds%!}")
+    keyframe_exactness=$(pieces_exactness "$source_frames")
+    copy_anchor=$(fastest "$copy_anchor" "$(time_copy_anchor)")
   done
-  rows+=("$sections ${exact%!} $fast $copy $anchor $exactness $copy_mark")
+  rows+=("$sections ${exact%!} $fast $smart $keyframes $anchor $copy_anchor $exactness $smart_exactness $keyframe_exactness ${marks:--} $mp4")
 done
 
 # Each kind of source, 20 s at 25 fps, cut into 7 sections with fast seek.
@@ -170,19 +206,21 @@ if [ "${KINDS:-1}" != 0 ]; then
 fi
 
 echo
-echo "Source: ${length} s, 640x360, 25 fps, H.264 and AAC. Re-encoding: \"$reencode_profile\" with $reencode_choice."
-echo "Stream copy: \"$copy_profile\" with fast seek. Anchor: one ffmpeg run, segment muxer. Best of $repeat."
-echo "Fast exact: the frames of the fast job's pieces against the source's frames (100 % = each frame once)."
-echo "A \"!\" marks a job that reported a failed piece (the stream copy's pieces are not cut on frames yet)."
+echo "Source: ${length} s, 640x360, 25 fps, H.264 (a keyframe every $gop s) and AAC. Re-encoding: \"$reencode_profile\""
+echo "with $reencode_choice; mp4: the same profile with its own choices, fast seek. Smart cut: \"$smart_profile\"; keyframe cut: \"$keyframe_profile\". Anchor: one ffmpeg run, segment muxer;"
+echo "copy anchor: one ffmpeg run copying the keyframe cut's segments. Best of $repeat."
+echo "Exact: the frames of the pieces against the source's frames (100 % = each frame once). Failed: s or k when the"
+echo "smart or keyframe job reported a failed piece."
 echo
 printf '%s\n' "${rows[@]}" | awk -v l="$length" '
   BEGIN {
-    printf "%8s %11s %11s %11s %11s %10s %10s %10s %12s %11s\n", "sections", "exact s", "fast s", "copy s",
-           "anchor s", "exact/anc", "fast/anc", "copy/anc", "copy speed", "fast exact"
+    printf "%8s %8s %8s %8s %8s %8s %8s %8s %9s %9s %9s %9s %9s %9s %9s %6s\n", "sections", "exact s", "fast s",
+           "mp4 s", "smart s", "key s", "anchor s", "copy s", "fast/anc", "mp4/smart", "key/copy", "smart x",
+           "fast ex", "smart ex", "key ex", "failed"
   }
   {
-    printf "%8d %11.2f %11.2f %10.2f%1s %11.2f %10.2f %10.2f %10.3f %11.0fx %10s%%\n", $1, $2, $3, $4, $7, $5,
-           $2 / $5, $3 / $5, $4 / $5, l / $4, $6
+    printf "%8d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %9.2f %9.1f %9.2f %8.0fx %8s%% %8s%% %8s%% %6s\n", $1, $2,
+           $3, $12, $4, $5, $6, $7, $3 / $6, $12 / $4, $5 / $7, l / $4, $8, $9, $10, $11
   }'
 
 if [ ${#kind_rows[@]} -gt 0 ]; then
