@@ -295,6 +295,14 @@ Hilfe mit &quot;%1 --help&quot;.</translation>
         <source>The encoder wrote an empty output file.</source>
         <translation>Der Encoder hat eine leere Ausgabedatei geschrieben.</translation>
     </message>
+    <message>
+        <source>Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.</source>
+        <translation>Teil %1 enthält kein eigenes Schlüsselbild: Die Teile daneben enthalten seine Bilder.</translation>
+    </message>
+    <message>
+        <source>The pieces&apos; container cannot hold stream %1 of the source: it is left out.</source>
+        <translation>Das Containerformat der Teile kann Stream %1 der Quelle nicht aufnehmen: Er wird weggelassen.</translation>
+    </message>
 </context>
 <context>
     <name>SplitJobHost</name>
@@ -427,6 +435,26 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
     <message>
         <source>Splitting: Section %1</source>
         <translation>Schneiden: Abschnitt %1</translation>
+    </message>
+    <message>
+        <source>The video (%1) cannot be cut between its keyframes without a loss: the pieces begin and end on keyframes.</source>
+        <translation>Das Video (%1) lässt sich zwischen seinen Schlüsselbildern nicht verlustfrei schneiden: Die Teile beginnen und enden auf Schlüsselbildern.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s earlier, at %3.</source>
+        <translation>Teil %1 beginnt %2 s früher, bei %3.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s later, at %3.</source>
+        <translation>Teil %1 beginnt %2 s später, bei %3.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s earlier, at %2.</source>
+        <translation>Der letzte Teil endet %1 s früher, bei %2.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s later, at %2.</source>
+        <translation>Der letzte Teil endet %1 s später, bei %2.</translation>
     </message>
 </context>
 <context>

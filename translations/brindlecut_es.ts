@@ -295,6 +295,14 @@ Pruebe &quot;%1 --help&quot;.</translation>
         <source>The encoder wrote an empty output file.</source>
         <translation>El codificador generó un archivo de salida vacío.</translation>
     </message>
+    <message>
+        <source>Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.</source>
+        <translation>El fragmento %1 no contiene ningún fotograma clave propio: los fragmentos contiguos contienen sus fotogramas.</translation>
+    </message>
+    <message>
+        <source>The pieces&apos; container cannot hold stream %1 of the source: it is left out.</source>
+        <translation>El contenedor de los fragmentos no admite la pista %1 del origen: se omite.</translation>
+    </message>
 </context>
 <context>
     <name>SplitJobHost</name>
@@ -427,6 +435,26 @@ Estado de salida: 0 se guardaron todos los fragmentos, 1 alguno no, 2 rechazado 
     <message>
         <source>Splitting: Section %1</source>
         <translation>Dividiendo: sección %1</translation>
+    </message>
+    <message>
+        <source>The video (%1) cannot be cut between its keyframes without a loss: the pieces begin and end on keyframes.</source>
+        <translation>El vídeo (%1) no se puede cortar sin pérdida entre sus fotogramas clave: los fragmentos empiezan y terminan en fotogramas clave.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s earlier, at %3.</source>
+        <translation>El fragmento %1 empieza %2 s antes, en %3.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s later, at %3.</source>
+        <translation>El fragmento %1 empieza %2 s después, en %3.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s earlier, at %2.</source>
+        <translation>El último fragmento termina %1 s antes, en %2.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s later, at %2.</source>
+        <translation>El último fragmento termina %1 s después, en %2.</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,14 @@ Essayez « %1 --help ».</translation>
         <source>The encoder wrote an empty output file.</source>
         <translation>L&apos;encodeur a écrit un fichier de sortie vide.</translation>
     </message>
+    <message>
+        <source>Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.</source>
+        <translation>Le morceau %1 ne contient aucune image clé propre : les morceaux voisins contiennent ses images.</translation>
+    </message>
+    <message>
+        <source>The pieces&apos; container cannot hold stream %1 of the source: it is left out.</source>
+        <translation>Le conteneur des morceaux ne peut pas contenir le flux %1 de la source : il est omis.</translation>
+    </message>
 </context>
 <context>
     <name>SplitJobHost</name>
@@ -427,6 +435,26 @@ Code de sortie : 0 tous les morceaux écrits, 1 un morceau non écrit, 2 refus a
     <message>
         <source>Splitting: Section %1</source>
         <translation>Découpage : section %1</translation>
+    </message>
+    <message>
+        <source>The video (%1) cannot be cut between its keyframes without a loss: the pieces begin and end on keyframes.</source>
+        <translation>La vidéo (%1) ne peut pas être coupée sans perte entre ses images clés : les morceaux commencent et finissent sur des images clés.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s earlier, at %3.</source>
+        <translation>Le morceau %1 commence %2 s plus tôt, à %3.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s later, at %3.</source>
+        <translation>Le morceau %1 commence %2 s plus tard, à %3.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s earlier, at %2.</source>
+        <translation>Le dernier morceau finit %1 s plus tôt, à %2.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s later, at %2.</source>
+        <translation>Le dernier morceau finit %1 s plus tard, à %2.</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,14 @@ Prova &quot;%1 --help&quot;.</translation>
         <source>The encoder wrote an empty output file.</source>
         <translation>L&apos;encoder ha scritto un file di uscita vuoto.</translation>
     </message>
+    <message>
+        <source>Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.</source>
+        <translation>Lo spezzone %1 non contiene un fotogramma chiave proprio: gli spezzoni vicini ne contengono i fotogrammi.</translation>
+    </message>
+    <message>
+        <source>The pieces&apos; container cannot hold stream %1 of the source: it is left out.</source>
+        <translation>Il contenitore degli spezzoni non può contenere il flusso %1 della sorgente: viene omesso.</translation>
+    </message>
 </context>
 <context>
     <name>SplitJobHost</name>
@@ -427,6 +435,26 @@ Stato di uscita: 0 tutti gli spezzoni scritti, 1 uno spezzone no, 2 rifiutato pr
     <message>
         <source>Splitting: Section %1</source>
         <translation>Divisione: sezione %1</translation>
+    </message>
+    <message>
+        <source>The video (%1) cannot be cut between its keyframes without a loss: the pieces begin and end on keyframes.</source>
+        <translation>Il video (%1) non può essere tagliato senza perdita tra i suoi fotogrammi chiave: gli spezzoni iniziano e finiscono su fotogrammi chiave.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s earlier, at %3.</source>
+        <translation>Lo spezzone %1 inizia %2 s prima, a %3.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s later, at %3.</source>
+        <translation>Lo spezzone %1 inizia %2 s dopo, a %3.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s earlier, at %2.</source>
+        <translation>L&apos;ultimo spezzone finisce %1 s prima, a %2.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s later, at %2.</source>
+        <translation>L&apos;ultimo spezzone finisce %1 s dopo, a %2.</translation>
     </message>
 </context>
 <context>

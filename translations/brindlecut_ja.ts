@@ -295,6 +295,14 @@ Try &quot;%1 --help&quot;.</source>
         <source>The encoder wrote an empty output file.</source>
         <translation>エンコーダーが空の出力ファイルを書き出しました。</translation>
     </message>
+    <message>
+        <source>Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.</source>
+        <translation>ピース %1 には固有のキーフレームがありません。そのフレームは隣のピースに含まれます。</translation>
+    </message>
+    <message>
+        <source>The pieces&apos; container cannot hold stream %1 of the source: it is left out.</source>
+        <translation>ピースのコンテナーはソースのストリーム %1 を格納できないため、除外しました。</translation>
+    </message>
 </context>
 <context>
     <name>SplitJobHost</name>
@@ -427,6 +435,26 @@ TIME は 時:分:秒 (00:01:30.5)、分:秒 (1:30.5)、または秒数 (90.5) �
     <message>
         <source>Splitting: Section %1</source>
         <translation>分割中: セクション %1</translation>
+    </message>
+    <message>
+        <source>The video (%1) cannot be cut between its keyframes without a loss: the pieces begin and end on keyframes.</source>
+        <translation>この動画（%1）はキーフレームの間で無劣化カットできません。各ピースはキーフレームで始まり、キーフレームで終わります。</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s earlier, at %3.</source>
+        <translation>ピース %1 は %2 秒早く %3 から始まります。</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s later, at %3.</source>
+        <translation>ピース %1 は %2 秒遅く %3 から始まります。</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s earlier, at %2.</source>
+        <translation>最後のピースは %1 秒早く %2 で終わります。</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s later, at %2.</source>
+        <translation>最後のピースは %1 秒遅く %2 で終わります。</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,14 @@ Tente &quot;%1 --help&quot;.</translation>
         <source>The encoder wrote an empty output file.</source>
         <translation>O codificador gravou um arquivo de saída vazio.</translation>
     </message>
+    <message>
+        <source>Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.</source>
+        <translation>A parte %1 não contém quadro-chave próprio: as partes vizinhas contêm seus quadros.</translation>
+    </message>
+    <message>
+        <source>The pieces&apos; container cannot hold stream %1 of the source: it is left out.</source>
+        <translation>O contêiner das partes não comporta a trilha %1 da origem: ela foi omitida.</translation>
+    </message>
 </context>
 <context>
     <name>SplitJobHost</name>
@@ -427,6 +435,26 @@ Status de saída: 0 todas as partes gravadas, 1 alguma não, 2 recusado antes de
     <message>
         <source>Splitting: Section %1</source>
         <translation>Dividindo: seção %1</translation>
+    </message>
+    <message>
+        <source>The video (%1) cannot be cut between its keyframes without a loss: the pieces begin and end on keyframes.</source>
+        <translation>O vídeo (%1) não pode ser cortado sem perda entre seus quadros-chave: as partes começam e terminam em quadros-chave.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s earlier, at %3.</source>
+        <translation>A parte %1 começa %2 s antes, em %3.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s later, at %3.</source>
+        <translation>A parte %1 começa %2 s depois, em %3.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s earlier, at %2.</source>
+        <translation>A última parte termina %1 s antes, em %2.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s later, at %2.</source>
+        <translation>A última parte termina %1 s depois, em %2.</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,14 @@ Try &quot;%1 --help&quot;.</source>
         <source>The encoder wrote an empty output file.</source>
         <translation>Кодировщик записал пустой выходной файл.</translation>
     </message>
+    <message>
+        <source>Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.</source>
+        <translation>Во фрагменте %1 нет собственного ключевого кадра: его кадры вошли в соседние фрагменты.</translation>
+    </message>
+    <message>
+        <source>The pieces&apos; container cannot hold stream %1 of the source: it is left out.</source>
+        <translation>Контейнер фрагментов не может содержать поток %1 источника: он пропущен.</translation>
+    </message>
 </context>
 <context>
     <name>SplitJobHost</name>
@@ -427,6 +435,26 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
     <message>
         <source>Splitting: Section %1</source>
         <translation>Разделение: часть %1</translation>
+    </message>
+    <message>
+        <source>The video (%1) cannot be cut between its keyframes without a loss: the pieces begin and end on keyframes.</source>
+        <translation>Видео (%1) нельзя резать без потерь между ключевыми кадрами: фрагменты начинаются и заканчиваются на ключевых кадрах.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s earlier, at %3.</source>
+        <translation>Фрагмент %1 начинается на %2 сек. раньше, в %3.</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s later, at %3.</source>
+        <translation>Фрагмент %1 начинается на %2 сек. позже, в %3.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s earlier, at %2.</source>
+        <translation>Последний фрагмент заканчивается на %1 сек. раньше, в %2.</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s later, at %2.</source>
+        <translation>Последний фрагмент заканчивается на %1 сек. позже, в %2.</translation>
     </message>
 </context>
 <context>

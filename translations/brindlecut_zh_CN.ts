@@ -295,6 +295,14 @@ Try &quot;%1 --help&quot;.</source>
         <source>The encoder wrote an empty output file.</source>
         <translation>编码器写入了一个空的输出文件。</translation>
     </message>
+    <message>
+        <source>Piece %1 holds no keyframe of its own: the pieces beside it hold its frames.</source>
+        <translation>片段 %1 内没有自己的关键帧：其帧已包含在相邻片段中。</translation>
+    </message>
+    <message>
+        <source>The pieces&apos; container cannot hold stream %1 of the source: it is left out.</source>
+        <translation>片段的容器格式无法容纳源文件的流 %1：已将其略去。</translation>
+    </message>
 </context>
 <context>
     <name>SplitJobHost</name>
@@ -427,6 +435,26 @@ TIME 的格式为 时:分:秒 (00:01:30.5)、分:秒 (1:30.5) 或秒数 (90.5)�
     <message>
         <source>Splitting: Section %1</source>
         <translation>正在分割：第 %1 段</translation>
+    </message>
+    <message>
+        <source>The video (%1) cannot be cut between its keyframes without a loss: the pieces begin and end on keyframes.</source>
+        <translation>该视频（%1）无法在关键帧之间无损剪切：各片段在关键帧处开始和结束。</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s earlier, at %3.</source>
+        <translation>片段 %1 提前 %2 秒开始，位于 %3。</translation>
+    </message>
+    <message>
+        <source>Piece %1 begins %2 s later, at %3.</source>
+        <translation>片段 %1 推迟 %2 秒开始，位于 %3。</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s earlier, at %2.</source>
+        <translation>最后一个片段提前 %1 秒结束，位于 %2。</translation>
+    </message>
+    <message>
+        <source>The last piece ends %1 s later, at %2.</source>
+        <translation>最后一个片段推迟 %1 秒结束，位于 %2。</translation>
     </message>
 </context>
 <context>
