@@ -80,7 +80,8 @@ QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QS
     if (plan.cutRule() == CutRule::Encode) {
         EncoderInvocation invocation;
         invocation.sourcePath = plan.sourcePath();
-        invocation.startText = plan.startText(n, mode);
+        const QStringList words = splitWindowsCommandLine(switches);
+        invocation.startText = plan.startText(n, mode, words.contains(QStringLiteral("-an")));
         invocation.lengthText = plan.lengthText(n, mode);
         invocation.switches = switches;
         invocation.outputPath = outputPath;
@@ -88,8 +89,7 @@ QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QS
         if (invocation.fastSeek)
             invocation.seekText = plan.seekText(n, mode);
         // A profile that sets a frame rate asks for an even one; otherwise each frame keeps its time.
-        invocation.keepFrameTimes =
-            plan.keepsFrameTimes() && !splitWindowsCommandLine(switches).contains(QStringLiteral("-r"));
+        invocation.keepFrameTimes = plan.keepsFrameTimes() && !words.contains(QStringLiteral("-r"));
         return {encoderRun(invocation, programs.encoder, plan.pieceLength(n, mode))};
     }
 

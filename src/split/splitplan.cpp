@@ -266,19 +266,20 @@ LosslessSegments SplitPlan::losslessSegments(int n, SplitMode mode) const
     return segments;
 }
 
-QString SplitPlan::startText(int n, SplitMode mode) const
+QString SplitPlan::startText(int n, SplitMode mode, bool soundLeftOut) const
 {
     if (!m_timeline)
         // The same form as the length, so the starts of equal sections meet the ends of the ones before.
         return encoderSeconds(PieceStart(n, mode));
-    return startTextAt(pieceSpan(n, mode).start);
+    return startTextAt(pieceSpan(n, mode).start, soundLeftOut);
 }
 
-QString SplitPlan::startTextAt(double seconds) const
+QString SplitPlan::startTextAt(double seconds, bool soundLeftOut) const
 {
     if (!m_timeline)
         return encoderSeconds(seconds);
-    return microsecondsText(seconds + m_timeline->encoderOffset - startMargin(*m_timeline));
+    const double offset = soundLeftOut ? 0.0 : m_timeline->encoderOffset;
+    return microsecondsText(seconds + offset - startMargin(*m_timeline));
 }
 
 QString SplitPlan::lengthText(int n, SplitMode mode) const

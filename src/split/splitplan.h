@@ -66,11 +66,13 @@ public:
     // The texts handed to the encoder: the point, whatever the locale, never an exponent. Without the source's
     // frames they are the nominal start and length in full precision; with them, the piece's first frame on
     // the encoder's clock (a hair before it, so rounding never drops it) and the piece's exact length.
-    QString startText(int n, SplitMode mode) const;
+    // The encoder counts from the file's start, or from the picture's first frame when the profile leaves the
+    // sound out (`soundLeftOut`): its clock then starts at the first stream it writes.
+    QString startText(int n, SplitMode mode, bool soundLeftOut = false) const;
     QString lengthText(int n, SplitMode mode) const;
     // The encoder's text for a piece's first frame at `seconds` on the user's clock, and for a keyframe a fast
     // seek is sure to reach at or before it.
-    QString startTextAt(double seconds) const;
+    QString startTextAt(double seconds, bool soundLeftOut = false) const;
     QString seekTextAt(double seconds) const;
     // How the pieces are cut: the profile's rule, except that a source whose video the encoder cannot make
     // again to match is cut at keyframes (cutNote() then says so).

@@ -174,6 +174,58 @@ TEST_P(ExactPiecesTest, TheOneClipHoldsTheFramesOfItsRange)
     EXPECT_TRUE(got == expected) << "the frames differ";
 }
 
+// Without its sound the encoder counts from the first frame, not from the sound that begins before it: the
+// transport stream's sound begins two frames early.
+TEST(ExactPiecesWithoutSound, BeginOnTheirOwnFrame)
+{
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty() || QStandardPaths::findExecutable("ffprobe").isEmpty())
+        GTEST_SKIP() << "ffmpeg and ffprobe are needed";
+    SplitToolRig rig;
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("ffmpeg"), rig.program.path("wmaspi.dll")));
+    rig.program.writeFile("Profiles/Silent.apf",
+                          "[Main]\nType=mp4\nPara=2\n0=Video Codec\n1=Sound\n"
+                          "[Video Codec]\nSort=1\nReadOnly=1\ncmd=-c:v\nList=0\nCaption=H.264\nValue=libx264 -qp 0\n"
+                          "[Sound]\nSort=2\nReadOnly=1\ncmd=-an\nList=0\nCaption=None\nValue=\\\n");
+    rig.program.makeFolder("in");
+    rig.program.makeFolder("out");
+    const QString source = rig.program.path("in/broadcast.ts");
+    bool made = false;
+    runTool("ffmpeg",
+            {"-y",
+             "-v",
+             "error",
+             "-f",
+             "lavfi",
+             "-i",
+             "testsrc2=duration=6:size=128x96:rate=25",
+             "-f",
+             "lavfi",
+             "-i",
+             "sine=duration=6",
+             "-c:v",
+             "libx264",
+             "-preset",
+             "ultrafast",
+             "-bf",
+             "3",
+             "-g",
+             "50",
+             "-c:a",
+             "aac",
+             source},
+            &made);
+    ASSERT_TRUE(made);
+    const QStringList digests = frameDigests(source);
+    ASSERT_GE(digests.size(), 100);
+    for (const char* seek : {"--fast-seek", "--exact-seek"}) {
+        const ToolRun run = rig.run({source, "--start", "3.32", "--end", "4", "--profile", "Silent", "--output-dir",
+                                     rig.program.path("out"), "--overwrite", seek},
+                                    120000);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(frameDigests(QString::fromLocal8Bit(run.out.trimmed())), digests.mid(83, 17)) << seek;
+    }
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::tuple<SourceKind, bool>>& info)
 {
     return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "FastSeek" : "ExactSeek");

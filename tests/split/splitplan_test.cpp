@@ -386,6 +386,8 @@ TEST_F(SplitPlanTest, TheEncoderStartsAHairBeforeTheFirstFrameOnItsOwnClock)
     EXPECT_EQ(plan.lengthText(1, SplitMode::OneClip), "7.72");  // 193 frames
     EXPECT_EQ(plan.seekText(1, SplitMode::OneClip), "12.024");  // the keyframe at 12 s
     EXPECT_FALSE(plan.keepsFrameTimes());
+    // Without the sound the encoder's clock starts at the first frame.
+    EXPECT_EQ(plan.startText(1, SplitMode::OneClip, true), "12.279");
 
     // Without an index the seek may land late: it aims a keyframe earlier.
     auto stream = evenFrames(750, 0.04, 50, 0.024);
