@@ -174,11 +174,12 @@ void TopSettingForm::btnSaveAsClick()
     }
     // A copy among the profiles is listed and chosen; the grids already show its choices, and a custom size
     // stays in force for it.
-    const QString name = listedProfileName(m_context, copy);
+    const QStringList names = ::profileNames(m_context);
+    const QString name = listedProfileName(m_context, names, copy);
     if (name.isEmpty())
         return;
     m_model.adoptCopy(profilePath(m_context, name));
-    showProfiles(::profileNames(m_context), name);
+    showProfiles(names, name);
     Q_EMIT profileSavedAs(name);
 }
 

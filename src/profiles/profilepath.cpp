@@ -80,11 +80,11 @@ bool isUserProfile(const AppContext& context, const QString& name)
     return QFileInfo(path).isFile() && path == profileSavePath(context, name);
 }
 
-QString listedProfileName(const AppContext& context, const QString& path)
+QString listedProfileName(const AppContext& context, const QStringList& names, const QString& path)
 {
     const QString name = NameWithoutExtension(fileNamePart(path));
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (canonical.isEmpty() || !profileNames(context).contains(name) ||
+    if (canonical.isEmpty() || !names.contains(name) ||
         QFileInfo(profilePath(context, name)).canonicalFilePath() != canonical)
         return {};
     return name;

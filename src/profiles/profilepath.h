@@ -26,9 +26,9 @@ QString profileSavePath(const AppContext& context, const QString& name);
 // change or delete it. A shipped profile of an installation is not.
 bool isUserProfile(const AppContext& context, const QString& name);
 
-// The profile the user chose to save at `path` when that file is listed among the context's profiles: its
-// name. Empty for a file outside the profile folders, or one that a profile of the same name hides.
-QString listedProfileName(const AppContext& context, const QString& path);
+// The name under which the file at `path` is listed in `names`, the context's profiles. Empty for a file
+// outside the profile folders, or one that a profile of the same name hides.
+QString listedProfileName(const AppContext& context, const QStringList& names, const QString& path);
 
 // The profile to choose in place of `previous`, which stood at `position`, once the list of names became
 // `names`: the same name where it is still listed, else the one that took its position, else the last.
