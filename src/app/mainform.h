@@ -75,6 +75,10 @@ public:
 private:
     void cmbProfileChange();
     void BitBtn1Click();
+    // The editor's Save As listed a profile, which it now shows: this list shows it too.
+    void profileSavedAs(const QString& name);
+    // The editor deleted a profile: this list keeps its choice where it can, else takes the neighbour.
+    void profileDeleted();
     // FormShow: the first showing loads the chosen profile into the editor.
     void showEvent(QShowEvent* event) override;
 

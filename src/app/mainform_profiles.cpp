@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "profiles/opsettingform.h"
+#include "profiles/profilelist.h"
 #include "profiles/profilepath.h"
 #include "ui_mainform.h"
 
@@ -33,6 +34,24 @@ void TMainForm::attachProfileEditor(TopSettingForm* editor)
             cmbProfileChange();
     });
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
+    connect(editor, &TopSettingForm::profileSavedAs, this, &TMainForm::profileSavedAs);
+    connect(editor, &TopSettingForm::profileDeleted, this, &TMainForm::profileDeleted);
+}
+
+void TMainForm::profileSavedAs(const QString& name)
+{
+    // The editor holds the new profile's choices already: nothing is loaded.
+    replaceProfileList(m_ui->cmbProfile, ::profileNames(m_context), name);
+}
+
+void TMainForm::profileDeleted()
+{
+    const QString before = m_ui->cmbProfile->currentText();
+    const QStringList names = ::profileNames(m_context);
+    const QString chosen = neighbourProfile(names, before, m_ui->cmbProfile->currentIndex());
+    replaceProfileList(m_ui->cmbProfile, names, chosen);
+    if (chosen != before)
+        cmbProfileChange();
 }
 
 void TMainForm::cmbProfileChange()

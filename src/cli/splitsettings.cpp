@@ -23,9 +23,8 @@ QString defaultProfileName(const AppContext& context)
     const QStringList names = profileNames(context);
     if (names.isEmpty())
         return {};
-    const std::int32_t saved =
-        PreferenceStore(context.preferencesPath(), context.defaultOutputDir()).savedProfileIndex();
-    return names.value(saved, names.front());
+    const SavedProfile saved = PreferenceStore(context.preferencesPath(), context.defaultOutputDir()).savedProfile();
+    return names.value(savedProfilePosition(saved, names), names.front());
 }
 
 SplitSettings resolveSplitSettings(const SplitOptions& options, const AppContext& context, std::int64_t durationMs)

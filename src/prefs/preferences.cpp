@@ -16,6 +16,7 @@ const QString kAutoTurnOff = QStringLiteral("Auto Turn Off");
 const QString kFastSeek = QStringLiteral("Fast Seek");
 const QString kPreciseTimes = QStringLiteral("Precise Times");
 const QString kProfile = QStringLiteral("Profile");
+const QString kProfileName = QStringLiteral("Profile Name");
 const QString kVersion = QStringLiteral("Version");
 
 QString sectionName(PreferencesSection section)
@@ -42,12 +43,19 @@ Preferences readPreferences(const IniFile& file, PreferencesSection section, con
     return read;
 }
 
-std::int32_t readProfileIndex(const IniFile& file)
+SavedProfile readSavedProfile(const IniFile& file)
 {
-    return file.readInteger(sectionName(PreferencesSection::Main), kProfile, 0);
+    const QString name = sectionName(PreferencesSection::Main);
+    return {file.readInteger(name, kProfile, 0), file.readString(name, kProfileName, QString())};
 }
 
-void writePreferences(IniFile& file, const Preferences& preferences, std::int32_t profileIndex)
+std::int32_t savedProfilePosition(const SavedProfile& saved, const QStringList& names)
+{
+    const qsizetype named = saved.name.isEmpty() ? -1 : names.indexOf(saved.name);
+    return named >= 0 ? static_cast<std::int32_t>(named) : saved.index;
+}
+
+void writePreferences(IniFile& file, const Preferences& preferences, const SavedProfile& profile)
 {
     const QString name = sectionName(PreferencesSection::Main);
     file.writeBool(name, kPreview, preferences.preview);
@@ -59,7 +67,8 @@ void writePreferences(IniFile& file, const Preferences& preferences, std::int32_
     file.writeBool(name, kAutoTurnOff, preferences.autoTurnOff);
     file.writeBool(name, kFastSeek, preferences.fastSeek);
     file.writeBool(name, kPreciseTimes, preferences.preciseTimes);
-    file.writeInteger(name, kProfile, profileIndex);
+    file.writeInteger(name, kProfile, profile.index);
+    file.writeString(name, kProfileName, profile.name);
 }
 
 QString readVersionText(const IniFile& file, const QString& fallback)
@@ -69,7 +78,7 @@ QString readVersionText(const IniFile& file, const QString& fallback)
 
 PreferenceStore::PreferenceStore(QString path, QString appDir)
     : m_path(std::move(path)), m_appDir(std::move(appDir)), m_current(read(PreferencesSection::Main)),
-      m_confirmed(m_current), m_known(m_current), m_knownProfileIndex(savedProfileIndex())
+      m_confirmed(m_current), m_known(m_current), m_knownProfile(savedProfile())
 {}
 
 Preferences PreferenceStore::read(PreferencesSection section) const
@@ -77,9 +86,9 @@ Preferences PreferenceStore::read(PreferencesSection section) const
     return readPreferences(IniFile(m_path), section, m_appDir);
 }
 
-std::int32_t PreferenceStore::savedProfileIndex() const
+SavedProfile PreferenceStore::savedProfile() const
 {
-    return readProfileIndex(IniFile(m_path));
+    return readSavedProfile(IniFile(m_path));
 }
 
 Preferences PreferenceStore::load()
@@ -89,18 +98,18 @@ Preferences PreferenceStore::load()
     return m_known;
 }
 
-void PreferenceStore::save(const Preferences& preferences, std::int32_t profileIndex)
+void PreferenceStore::save(const Preferences& preferences, const SavedProfile& profile)
 {
     m_confirmed = preferences;
-    writeChanged(preferences, profileIndex);
+    writeChanged(preferences, profile);
 }
 
-void PreferenceStore::saveConfirmed(std::int32_t profileIndex)
+void PreferenceStore::saveConfirmed(const SavedProfile& profile)
 {
-    writeChanged(m_confirmed, profileIndex);
+    writeChanged(m_confirmed, profile);
 }
 
-void PreferenceStore::writeChanged(const Preferences& preferences, std::int32_t profileIndex)
+void PreferenceStore::writeChanged(const Preferences& preferences, const SavedProfile& profile)
 {
     IniFile file(m_path);
     const QString name = sectionName(PreferencesSection::Main);
@@ -123,8 +132,12 @@ void PreferenceStore::writeChanged(const Preferences& preferences, std::int32_t 
     writeBool(kAutoTurnOff, preferences.autoTurnOff, m_known.autoTurnOff);
     writeBool(kFastSeek, preferences.fastSeek, m_known.fastSeek);
     writeBool(kPreciseTimes, preferences.preciseTimes, m_known.preciseTimes);
-    if (profileIndex != m_knownProfileIndex) {
-        file.writeInteger(name, kProfile, profileIndex);
-        m_knownProfileIndex = profileIndex;
+    if (profile.index != m_knownProfile.index) {
+        file.writeInteger(name, kProfile, profile.index);
+        m_knownProfile.index = profile.index;
+    }
+    if (profile.name != m_knownProfile.name) {
+        file.writeString(name, kProfileName, profile.name);
+        m_knownProfile.name = profile.name;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class IniFile;
@@ -30,12 +31,26 @@ enum class PreferencesSection
 
 Preferences readPreferences(const IniFile& file, PreferencesSection section, const QString& appDir);
 
-// The saved position in the main window's profile list, always from "Main"; 0 when absent.
-std::int32_t readProfileIndex(const IniFile& file);
+// The profile chosen in the main window's list, as saved in "Main": its position, which older versions read,
+// and its name, which still finds it after profiles were added or removed.
+struct SavedProfile
+{
+    std::int32_t index = 0; // 0 when absent; -1 for none chosen
+    QString name;           // empty when absent (a file older than the key) or none chosen
 
-// Writes every preference and the profile position to "Main", one key after the other. A refused write
-// throws IniWriteError and leaves the keys after it unwritten.
-void writePreferences(IniFile& file, const Preferences& preferences, std::int32_t profileIndex);
+    bool operator==(const SavedProfile&) const = default;
+};
+
+// The saved profile, always from "Main".
+SavedProfile readSavedProfile(const IniFile& file);
+
+// The position in `names` that the saved profile selects: where its name is listed, else its saved position,
+// which may lie outside the list.
+std::int32_t savedProfilePosition(const SavedProfile& saved, const QStringList& names);
+
+// Writes every preference and the profile to "Main", one key after the other. A refused write throws
+// IniWriteError and leaves the keys after it unwritten.
+void writePreferences(IniFile& file, const Preferences& preferences, const SavedProfile& profile);
 
 // The version text kept in "Main"; `fallback` when absent.
 QString readVersionText(const IniFile& file, const QString& fallback);
@@ -56,31 +71,31 @@ public:
 
     // The file's values: "Main", or the factory values of "Default".
     Preferences read(PreferencesSection section) const;
-    // The saved position in the main window's profile list; 0 when absent.
-    std::int32_t savedProfileIndex() const;
+    // The saved profile of the main window's list.
+    SavedProfile savedProfile() const;
 
     // Reads "Main" afresh and takes it as confirmed and as what the file holds.
     Preferences load();
-    // The profile position the file is known to hold. The main window shows what the saved position selects,
-    // which differs when the list lacks it; that counts as unchanged.
-    void setKnownProfileIndex(std::int32_t profileIndex) { m_knownProfileIndex = profileIndex; }
-    // Confirms `preferences` and writes them with the profile position to "Main", the changed keys only;
-    // throws IniWriteError, leaving the keys after the refused one unwritten.
-    void save(const Preferences& preferences, std::int32_t profileIndex);
-    // Writes what was last confirmed, with the profile position, the changed keys only; throws IniWriteError.
-    void saveConfirmed(std::int32_t profileIndex);
+    // The profile the file is known to hold. The main window shows what the saved profile selects, which may
+    // stand at another position or be nothing; that counts as unchanged.
+    void setKnownProfile(const SavedProfile& profile) { m_knownProfile = profile; }
+    // Confirms `preferences` and writes them with the profile to "Main", the changed keys only; throws
+    // IniWriteError, leaving the keys after the refused one unwritten.
+    void save(const Preferences& preferences, const SavedProfile& profile);
+    // Writes what was last confirmed, with the profile, the changed keys only; throws IniWriteError.
+    void saveConfirmed(const SavedProfile& profile);
 
     // The values in force: "Main" as it was when the store was made, then whatever the Settings window shows.
     const Preferences& current() const { return m_current; }
     void setCurrent(const Preferences& preferences) { m_current = preferences; }
 
 private:
-    void writeChanged(const Preferences& preferences, std::int32_t profileIndex);
+    void writeChanged(const Preferences& preferences, const SavedProfile& profile);
 
     QString m_path;
     QString m_appDir;
     Preferences m_current;
     Preferences m_confirmed;
     Preferences m_known; // what "Main" held when this instance last read or wrote it
-    std::int32_t m_knownProfileIndex = 0;
+    SavedProfile m_knownProfile;
 };

@@ -63,14 +63,20 @@ bool TSettingForm::fastSeek() const
 void TSettingForm::LoadPreferences(bool FromDefaults)
 {
     showPreferences(FromDefaults ? m_preferences.read(PreferencesSection::Default) : m_preferences.load());
+    QComboBox* profiles = m_mainControls.cmbProfile;
+    QStringList names;
+    for (int i = 0; i < profiles->count(); ++i)
+        names.append(profiles->itemText(i));
+    const SavedProfile saved = m_preferences.savedProfile();
     // A plain selection: the profile itself is loaded only when the user picks one.
-    m_mainControls.cmbProfile->setCurrentIndex(m_preferences.savedProfileIndex());
-    m_preferences.setKnownProfileIndex(m_mainControls.cmbProfile->currentIndex());
+    profiles->setCurrentIndex(savedProfilePosition(saved, names));
+    // What the saved profile selects counts as unchanged, so that only a choice of this instance is saved.
+    m_preferences.setKnownProfile(shownProfile());
 }
 
 void TSettingForm::SavePreferences()
 {
-    m_preferences.save(shownPreferences(), m_mainControls.cmbProfile->currentIndex());
+    m_preferences.save(shownPreferences(), shownProfile());
 }
 
 template <typename Save> bool TSettingForm::trySave(QWidget* owner, Save save)
@@ -92,7 +98,7 @@ bool TSettingForm::trySavePreferences(QWidget* owner)
 bool TSettingForm::trySaveConfirmedPreferences(QWidget* owner)
 {
     // What the controls show unconfirmed stays in force for this run but is never saved.
-    return trySave(owner, [this] { m_preferences.saveConfirmed(m_mainControls.cmbProfile->currentIndex()); });
+    return trySave(owner, [this] { m_preferences.saveConfirmed(shownProfile()); });
 }
 
 void TSettingForm::FormCreate()
@@ -142,6 +148,11 @@ Preferences TSettingForm::shownPreferences() const
     shown.fastSeek = m_ui->chkFastSeek->isChecked();
     shown.preciseTimes = m_ui->chkPreciseTimes->isChecked();
     return shown;
+}
+
+SavedProfile TSettingForm::shownProfile() const
+{
+    return {m_mainControls.cmbProfile->currentIndex(), m_mainControls.cmbProfile->currentText()};
 }
 
 void TSettingForm::controlsChanged()

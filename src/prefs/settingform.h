@@ -10,6 +10,7 @@ namespace Ui {
 class TSettingForm;
 }
 struct Preferences;
+struct SavedProfile;
 class PreferenceStore;
 
 // The Settings window. It edits the preferences in force: whatever its controls show is in force at once.
@@ -29,7 +30,8 @@ public:
     bool turnOff() const;   // power off when a job is done; wins over autoExit
     bool fastSeek() const;  // the encoder seeks to each piece instead of decoding up to it
 
-    // Fills the controls from "Default" or "Main", and selects the profile saved in "Main" in the main window.
+    // Fills the controls from "Default" or "Main", and selects the profile saved in "Main" in the main window:
+    // the one of the saved name where the list holds it, else the saved position.
     void LoadPreferences(bool FromDefaults);
     // Writes the controls and the main window's profile selection to "Main"; throws IniWriteError.
     void SavePreferences();
@@ -48,6 +50,8 @@ private:
 
     template <typename Save> bool trySave(QWidget* owner, Save save);
     Preferences shownPreferences() const;
+    // The profile the main window's list shows: its position and name.
+    SavedProfile shownProfile() const;
     // Puts what the controls show in force.
     void controlsChanged();
     void showPreferences(const Preferences& preferences);

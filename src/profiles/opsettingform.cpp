@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/ownedwindow.h"
+#include "profiles/profilelist.h"
 #include "profiles/profilepath.h"
 #include "profiles/profileswitches.h"
 #include "profiles/videosize.h"
@@ -10,6 +11,7 @@
 #include "widgets/valuelisteditor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QShowEvent>
 #include <algorithm>
@@ -44,6 +46,7 @@ TopSettingForm::TopSettingForm(const AppContext& context, QWidget* mainWindow, c
 
     m_ui->cmbProfile->addItems(profileNames);
     m_ui->cmbProfile->setCurrentIndex(-1);
+    updateDeleteButton();
 
     for (ProfileGrid which : kProfileGrids) {
         ValueListEditor* editor = grid(which);
@@ -53,7 +56,9 @@ TopSettingForm::TopSettingForm(const AppContext& context, QWidget* mainWindow, c
     connect(m_ui->vleVideo, &ValueListEditor::stringsChange, this, &TopSettingForm::vleVideoStringsChange);
 
     connect(m_ui->cmbProfile, &QComboBox::activated, this, &TopSettingForm::cmbProfileChange);
+    connect(m_ui->cmbProfile, &QComboBox::currentIndexChanged, this, &TopSettingForm::updateDeleteButton);
     connect(m_ui->btnSaveAs, &QPushButton::clicked, this, &TopSettingForm::btnSaveAsClick);
+    connect(m_ui->btnDelete, &QPushButton::clicked, this, &TopSettingForm::btnDeleteClick);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TopSettingForm::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &TopSettingForm::Button2Click);
     connect(m_ui->btnVideo, &QPushButton::clicked, this,
@@ -154,20 +159,63 @@ void TopSettingForm::Button2Click()
 
 void TopSettingForm::btnSaveAsClick()
 {
-    // Installed, the dialog opens in the user's profile folder, where a copy is listed from the next start.
-    QString startFolder;
-    if (m_context.Layout == AppLayout::Installed) {
-        startFolder = m_context.ProfileDir();
-        QDir().mkpath(startFolder);
-    }
+    // The dialog opens in the folder of the user's own profiles, where a copy is listed at once.
+    const QString startFolder = m_context.ProfileDir();
+    QDir().mkpath(startFolder);
     const std::optional<QString> target = m_saveDialog1.execute(this, startFolder);
     if (!target)
         return;
+    const QString copy = profileCopyPath(m_context, *target);
     try {
-        m_model.SaveProfileAs(selectedProfilePath(), profileCopyPath(m_context, *target));
+        m_model.SaveProfileAs(selectedProfilePath(), copy);
     } catch (const BrindlecutError& error) {
         showError(error.text());
     }
+    // A copy among the profiles is listed and chosen; the grids already show its choices, and a custom size
+    // stays in force for it.
+    const QStringList names = ::profileNames(m_context);
+    const QString name = listedProfileName(m_context, names, copy);
+    if (name.isEmpty())
+        return;
+    m_model.adoptCopy(profilePath(m_context, name));
+    showProfiles(names, name);
+    Q_EMIT profileSavedAs(name);
+}
+
+void TopSettingForm::btnDeleteClick()
+{
+    const QString name = m_ui->cmbProfile->currentText();
+    if (!isUserProfile(m_context, name))
+        return;
+    if (!Dialogs::instance().ask(this, QStringLiteral("Delete Profile"),
+                                 QStringLiteral("Delete the profile \"%1\"?").arg(name)))
+        return;
+    const QString path = profilePath(m_context, name);
+    if (!QFile::remove(path)) {
+        showError(QStringLiteral("Unable to delete %1").arg(path));
+        return;
+    }
+    const QStringList names = ::profileNames(m_context);
+    showProfiles(names, neighbourProfile(names, name, m_ui->cmbProfile->currentIndex()));
+    cmbProfileChange();
+    Q_EMIT profileDeleted();
+}
+
+void TopSettingForm::showProfiles(const QStringList& names, const QString& chosen)
+{
+    replaceProfileList(m_ui->cmbProfile, names, chosen);
+    updateDeleteButton();
+}
+
+void TopSettingForm::updateDeleteButton()
+{
+    const QString name = m_ui->cmbProfile->currentText();
+    const bool own = isUserProfile(m_context, name);
+    m_ui->btnDelete->setEnabled(own);
+    // A shipped profile says why it stays.
+    m_ui->btnDelete->setToolTip(own || !QFileInfo(profilePath(m_context, name)).isFile()
+                                    ? QString()
+                                    : QStringLiteral("Shipped profiles cannot be deleted."));
 }
 
 void TopSettingForm::sectionButtonClick(QPushButton* button, ValueListEditor* editor)

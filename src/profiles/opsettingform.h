@@ -49,6 +49,11 @@ public:
 Q_SIGNALS:
     // The user chose "Custom Size" for "Video Size": the size dialog is to ask for it.
     void customSizeChosen();
+    // Save As wrote the profile `name` among the profiles; this list now holds it, chosen, and the grids'
+    // choices count for it.
+    void profileSavedAs(const QString& name);
+    // The user deleted a profile; this list no longer holds it and its neighbour is loaded.
+    void profileDeleted();
 
 private:
     // OK's write of the choices into the chosen profile.
@@ -56,6 +61,11 @@ private:
     void Button1Click();
     void Button2Click();
     void btnSaveAsClick();
+    void btnDeleteClick();
+    // Shows `names` in the list with `chosen` chosen, loading nothing.
+    void showProfiles(const QStringList& names, const QString& chosen);
+    // Delete is offered for the user's own profiles only.
+    void updateDeleteButton();
     void sectionButtonClick(QPushButton* button, ValueListEditor* grid);
     void gridMouseDown();
     void vleVideoStringsChange();

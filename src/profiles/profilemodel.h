@@ -36,6 +36,9 @@ public:
     // Copies the profile to `target`, replacing a file there, and writes the choices into the copy as
     // SaveChoices does. Nothing happens when `source` does not exist.
     void SaveProfileAs(const QString& source, const QString& target);
+    // The profile at `path`, a copy that SaveProfileAs made of the one loaded, becomes the loaded one: the
+    // choices shown, saved or not, count for it from now on.
+    void adoptCopy(const QString& path) { m_loadedPath = path; }
 
     QString shownText(ProfileGrid grid, const QString& rowName) const override;
 

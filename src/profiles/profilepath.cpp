@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -71,4 +72,29 @@ QString profileSavePath(const AppContext& context, const QString& name)
     const QString path = profilePath(context, name);
     const QString userFolder = context.ProfileDir();
     return path.startsWith(userFolder) ? path : userFolder + fileNamePart(path);
+}
+
+bool isUserProfile(const AppContext& context, const QString& name)
+{
+    const QString path = profilePath(context, name);
+    return QFileInfo(path).isFile() && path == profileSavePath(context, name);
+}
+
+QString listedProfileName(const AppContext& context, const QStringList& names, const QString& path)
+{
+    const QString name = NameWithoutExtension(fileNamePart(path));
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty() || !names.contains(name) ||
+        QFileInfo(profilePath(context, name)).canonicalFilePath() != canonical)
+        return {};
+    return name;
+}
+
+QString neighbourProfile(const QStringList& names, const QString& previous, int position)
+{
+    if (names.contains(previous))
+        return previous;
+    if (names.isEmpty() || position < 0)
+        return {};
+    return names.at(std::clamp<qsizetype>(position, 0, names.size() - 1));
 }

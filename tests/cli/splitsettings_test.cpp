@@ -87,13 +87,20 @@ TEST_F(SplitSettingsTest, EveryGivesPiecesOfThatLengthInEitherTimeForm)
     }
 }
 
-TEST_F(SplitSettingsTest, TheSavedProfilePositionChoosesTheProfileWhenItNamesOne)
+TEST_F(SplitSettingsTest, TheSavedProfileNameOrElsePositionChoosesTheProfileWhenItNamesOne)
 {
     const struct
     {
         const char* saved;
         const char* profile;
-    } cases[] = {{"Profile=1", "b"}, {"Profile=0", "A"}, {"Profile=2", "A"}, {"Profile=-1", "A"}, {"", "A"}};
+    } cases[] = {{"Profile=1", "b"},
+                 {"Profile=0", "A"},
+                 {"Profile=2", "A"},
+                 {"Profile=-1", "A"},
+                 {"", "A"},
+                 {"Profile=0\nProfile Name=b", "b"},
+                 {"Profile=1\nProfile Name=Gone", "b"},
+                 {"Profile=5\nProfile Name=Gone", "A"}};
     for (const auto& c : cases) {
         program.writeFile("Preferences.ini", QByteArray("[Main]\n") + c.saved + "\n");
         EXPECT_EQ(resolve(source("/v/a.mp4")).profileName, c.profile) << c.saved;

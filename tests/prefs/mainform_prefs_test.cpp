@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 #include "app/programwindows.h"
 #include "prefs/settingform.h"
+#include "profiles/opsettingform.h"
 #include "support/fakedialogs.h"
 #include "support/fakefiledialogs.h"
 #include "support/fakemedia.h"
@@ -61,7 +62,36 @@ TEST_F(MainFormPreferencesTest, StartsWithoutAFileAndSavesOnlyWhatWasConfirmedOn
 
     find<QComboBox>(main, "cmbProfile")->setCurrentIndex(1);
     EXPECT_TRUE(main.close());
-    EXPECT_EQ(file(), "[Main]\nProfile=1\n");
+    EXPECT_EQ(file(), "[Main]\nProfile=1\nProfile Name=Second\n");
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// A profile added before the saved one, at start-up or while the program runs, does not move the choice.
+TEST_F(MainFormPreferencesTest, TheSavedProfileIsFoundByItsNameAfterTheListChanged)
+{
+    program.writeFile("Preferences.ini", "[Main]\nProfile=1\nProfile Name=Second\n");
+    program.writeFile("Profiles/Added.apf", "");
+    ProgramWindows windows(program.appDir(), {}, media.factory());
+    TMainForm& main = windows.mainForm();
+    auto* list = find<QComboBox>(main, "cmbProfile");
+    EXPECT_EQ(list->currentText(), "Second");
+    EXPECT_EQ(list->currentIndex(), 2);
+
+    // Save As lists another one before it and chooses it; Cancel in the Settings goes back to the saved one.
+    main.show();
+    find<QPushButton>(main, "BitBtn1")->click();
+    folders.answers = {program.path("Profiles/Also")};
+    find<QPushButton>(windows.opSettingForm(), "btnSaveAs")->click();
+    EXPECT_EQ(list->currentText(), "Also");
+    QTest::mouseClick(find<QToolButton>(main, "sbtnSettings"), Qt::LeftButton);
+    find<QPushButton>(windows.settingForm(), "btnCancel")->click();
+    EXPECT_EQ(list->currentText(), "Second");
+    EXPECT_EQ(list->currentIndex(), 3);
+
+    // A choice made here is saved with its name.
+    list->setCurrentIndex(0);
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(file(), "[Main]\nProfile=0\nProfile Name=Added\n");
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -134,7 +164,7 @@ TEST_F(MainFormPreferencesTest, TwoInstancesKeepEachOthersConfirmedPreferences)
             EXPECT_TRUE(second.mainForm().close());
             EXPECT_TRUE(first.mainForm().close());
         }
-        EXPECT_EQ(file(), "[Main]\nOverwrite=0\nAuto Exit=1\nAuto Turn Off=0\nProfile=1\n");
+        EXPECT_EQ(file(), "[Main]\nOverwrite=0\nAuto Exit=1\nAuto Turn Off=0\nProfile=1\nProfile Name=Second\n");
         EXPECT_TRUE(dialogs.boxes.empty());
     }
 }

@@ -6,6 +6,11 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+void PrintTo(const SavedProfile& profile, std::ostream* out)
+{
+    *out << "{" << profile.index << ", \"" << profile.name.toStdString() << "\"}";
+}
+
 namespace {
 
 Preferences readMain(const TempProgramDir& program)
@@ -23,7 +28,7 @@ TEST(Preferences, MissingFileReadsAsTheFactoryValuesTheProgramFolderAndTheFirstP
     EXPECT_TRUE(read.preview && read.autoOpenDir && read.preciseTimes);
     EXPECT_FALSE(read.overwrite || read.aptotic || read.autoExit || read.autoTurnOff || read.fastSeek);
     EXPECT_EQ(read.outputDir, program.appDir());
-    EXPECT_EQ(readProfileIndex(IniFile(program.path("Preferences.ini"))), 0);
+    EXPECT_EQ(readSavedProfile(IniFile(program.path("Preferences.ini"))), SavedProfile({0, ""}));
 }
 
 TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
@@ -32,10 +37,11 @@ TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
     program.writeFile("Preferences.ini", "[Main]\n"
                                          "Preview=0\nOverwrite=1\nAptotic=0\nOutput Dir=/main/\n"
                                          "Auto Open Dir=0\nAuto Exit=1\nAuto Turn Off=0\nFast Seek=1\nPrecise Times=0\n"
-                                         "Profile=3\n"
+                                         "Profile=3\nProfile Name=Third\n"
                                          "[Default]\n"
                                          "Preview=1\nOverwrite=0\nAptotic=1\nOutput Dir=\n"
-                                         "Auto Open Dir=1\nAuto Exit=0\nAuto Turn Off=1\nProfile=5\n");
+                                         "Auto Open Dir=1\nAuto Exit=0\nAuto Turn Off=1\nProfile=5\n"
+                                         "Profile Name=Fifth\n");
     const IniFile file(program.path("Preferences.ini"));
 
     const Preferences main = readPreferences(file, PreferencesSection::Main, program.appDir());
@@ -60,7 +66,30 @@ TEST(Preferences, EachKeyIsReadFromItsSectionAndTheProfileAlwaysFromMain)
     EXPECT_FALSE(defaults.fastSeek);    // absent here
     EXPECT_TRUE(defaults.preciseTimes); // absent here
 
-    EXPECT_EQ(readProfileIndex(file), 3);
+    EXPECT_EQ(readSavedProfile(file), SavedProfile({3, "Third"}));
+}
+
+// The name chooses where the list holds it, so that a profile added or removed before it does not move the
+// choice to another profile; files of older versions hold the position alone.
+TEST(Preferences, TheSavedProfileIsFoundByItsNameElseByItsPosition)
+{
+    const QStringList names = {"A", "B", "C"};
+    const struct
+    {
+        const char* what;
+        SavedProfile saved;
+        std::int32_t position;
+    } cases[] = {
+        {"name and position agree", {1, "B"}, 1},
+        {"name found at another position", {0, "C"}, 2},
+        {"name missing: the position", {1, "Gone"}, 1},
+        {"name missing, position outside the list", {5, "Gone"}, 5},
+        {"position alone", {2, ""}, 2},
+        {"names match with their case", {0, "c"}, 0},
+        {"none chosen", {-1, ""}, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(savedProfilePosition(c.saved, names), c.position) << c.what;
 }
 
 TEST(Preferences, BooleansAreWholeNumbersAndAnythingElseReadsAsAbsent)
@@ -108,12 +137,12 @@ TEST(Preferences, OddFilesReadAsTheirKeysSayAndASaveKeepsTheirOtherBytes)
         read.overwrite = !read.overwrite;
         read.outputDir = "/videos/out/";
         IniFile file(path);
-        writePreferences(file, read, 2);
+        writePreferences(file, read, {2, "Two"});
         const Preferences again = readMain(program);
         EXPECT_EQ(again.overwrite, read.overwrite) << c.what;
         EXPECT_EQ(again.autoExit, read.autoExit) << c.what;
         EXPECT_EQ(again.outputDir, "/videos/out/") << c.what;
-        EXPECT_EQ(readProfileIndex(IniFile(path)), 2) << c.what;
+        EXPECT_EQ(readSavedProfile(IniFile(path)), SavedProfile({2, "Two"})) << c.what;
         QFile saved(path);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
@@ -129,7 +158,7 @@ TEST(Preferences, OddFilesReadAsTheirKeysSayAndASaveKeepsTheirOtherBytes)
 TEST(PreferenceStore, TwoInstancesKeepEachOthersConfirmedKeys)
 {
     const TempProgramDir program;
-    const QByteArray before = "[Main]\nOverwrite=1\nAuto Exit=0\nAuto Turn Off=0\nProfile=2\n";
+    const QByteArray before = "[Main]\nOverwrite=1\nAuto Exit=0\nAuto Turn Off=0\nProfile=2\nProfile Name=C\n";
     for (bool firstClosesFirst : {true, false}) {
         program.writeFile("Preferences.ini", before);
         PreferenceStore first(program.path("Preferences.ini"), program.appDir());
@@ -137,10 +166,10 @@ TEST(PreferenceStore, TwoInstancesKeepEachOthersConfirmedKeys)
 
         Preferences overwrite = first.current();
         overwrite.overwrite = false;
-        first.save(overwrite, 2);
+        first.save(overwrite, {2, "C"});
         Preferences autoExit = second.current();
         autoExit.autoExit = true;
-        second.save(autoExit, 1);
+        second.save(autoExit, {1, "B"});
         // In force but never confirmed.
         Preferences unconfirmed = first.current();
         unconfirmed.autoTurnOff = true;
@@ -148,11 +177,11 @@ TEST(PreferenceStore, TwoInstancesKeepEachOthersConfirmedKeys)
 
         // Each closes with the profile position its main window shows.
         if (firstClosesFirst) {
-            first.saveConfirmed(2);
-            second.saveConfirmed(1);
+            first.saveConfirmed({2, "C"});
+            second.saveConfirmed({1, "B"});
         } else {
-            second.saveConfirmed(1);
-            first.saveConfirmed(2);
+            second.saveConfirmed({1, "B"});
+            first.saveConfirmed({2, "C"});
         }
 
         const Preferences saved = readMain(program);
@@ -160,7 +189,8 @@ TEST(PreferenceStore, TwoInstancesKeepEachOthersConfirmedKeys)
         EXPECT_TRUE(saved.autoExit) << firstClosesFirst;
         EXPECT_FALSE(saved.autoTurnOff) << firstClosesFirst;
         // Only the second instance moved the profile position.
-        EXPECT_EQ(readProfileIndex(IniFile(program.path("Preferences.ini"))), 1) << firstClosesFirst;
+        EXPECT_EQ(readSavedProfile(IniFile(program.path("Preferences.ini"))), SavedProfile({1, "B"}))
+            << firstClosesFirst;
     }
 }
 
@@ -168,7 +198,28 @@ TEST(PreferenceStore, SaveWithNothingChangedWritesNothing)
 {
     const TempProgramDir program;
     PreferenceStore store(program.path("Preferences.ini"), program.appDir());
-    store.save(store.current(), 0);
-    store.saveConfirmed(0);
+    store.save(store.current(), {0, ""});
+    store.saveConfirmed({0, ""});
     EXPECT_FALSE(QFile::exists(program.path("Preferences.ini")));
+}
+
+TEST(PreferenceStore, WritesTheProfilesNameBesideItsPositionEachWhenItChanged)
+{
+    const TempProgramDir program;
+    program.writeFile("Preferences.ini", "[Main]\nProfile=1\n");
+    PreferenceStore store(program.path("Preferences.ini"), program.appDir());
+    EXPECT_EQ(store.savedProfile(), SavedProfile({1, ""}));
+    const auto file = [&program] {
+        QFile ini(program.path("Preferences.ini"));
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    };
+
+    store.saveConfirmed({1, "B"});
+    EXPECT_EQ(file(), "[Main]\nProfile=1\nProfile Name=B\n");
+    // Another instance's write of the position survives a save that changes the name alone.
+    program.writeFile("Preferences.ini", "[Main]\nProfile=4\nProfile Name=B\n");
+    store.saveConfirmed({1, "C"});
+    EXPECT_EQ(file(), "[Main]\nProfile=4\nProfile Name=C\n");
+    store.saveConfirmed({2, "C"});
+    EXPECT_EQ(file(), "[Main]\nProfile=2\nProfile Name=C\n");
 }

@@ -191,21 +191,62 @@ TEST_F(SettingFormTest, ShippedFileHoldsSafeFactoryValuesInBothSections)
     EXPECT_EQ(outputDir->text(), "untouched"); // no fixed output folder
 }
 
-TEST_F(SettingFormTest, SelectsTheSavedProfilePositionWithoutRaisingAUserChange)
+TEST_F(SettingFormTest, SelectsTheSavedProfileByNameElsePositionWithoutRaisingAUserChange)
 {
     const struct
     {
-        const char* value;
+        const char* saved;
         int selected;
-    } cases[] = {{"2", 2}, {"0x1", 1}, {"3", -1}, {"-1", -1}, {"second", 0}};
+    } cases[] = {
+        // Files of older versions: the position alone.
+        {"Profile=2", 2},
+        {"Profile=0x1", 1},
+        {"Profile=3", -1},
+        {"Profile=-1", -1},
+        {"Profile=second", 0},
+        // The name where the list holds it, wherever it stands now; else the position.
+        {"Profile=1\nProfile Name=B", 1},
+        {"Profile=0\nProfile Name=C", 2},
+        {"Profile=1\nProfile Name=Gone", 1},
+        {"Profile=3\nProfile Name=Gone", -1},
+        {"Profile Name=B", 1},
+        {"Profile=2\nProfile Name=", 2},
+    };
     const QSignalSpy activated(profiles, &QComboBox::activated);
     for (const auto& c : cases) {
-        program.writeFile("Preferences.ini", QByteArray("[Main]\nProfile=") + c.value + "\n");
+        program.writeFile("Preferences.ini", QByteArray("[Main]\n") + c.saved + "\n");
         profiles->setCurrentIndex(1);
         const auto form = create();
-        EXPECT_EQ(profiles->currentIndex(), c.selected) << c.value;
+        EXPECT_EQ(profiles->currentIndex(), c.selected) << c.saved;
     }
     EXPECT_EQ(activated.count(), 0);
+}
+
+// A choice is saved as both: the position for older versions and the name. What the saved profile selects
+// counts as unchanged, wherever it stands now, so that a save of another instance's choice is not undone.
+TEST_F(SettingFormTest, SavesTheChosenProfilesNameBesideItsPosition)
+{
+    const struct
+    {
+        const char* saved;
+        int chosen;
+        const char* written;
+    } cases[] = {
+        {"Profile=2", 1, "Profile=1\nProfile Name=B"},
+        {"Profile=0\nProfile Name=C", 0, "Profile=0\nProfile Name=A"},
+        {"Profile=0\nProfile Name=C", 1, "Profile=1\nProfile Name=B"},
+        {"Profile=2", 2, "Profile=2"},
+        {"Profile=0\nProfile Name=C", 2, "Profile=0\nProfile Name=C"},
+        {"Profile=7\nProfile Name=Gone", -1, "Profile=7\nProfile Name=Gone"},
+    };
+    for (const auto& c : cases) {
+        program.writeFile("Preferences.ini", QByteArray("[Main]\n") + c.saved + "\n");
+        const auto form = create();
+        profiles->setCurrentIndex(c.chosen);
+        ASSERT_TRUE(form->trySaveConfirmedPreferences(&mainWindow));
+        EXPECT_EQ(file(), QByteArray("[Main]\n") + c.written + "\n") << c.saved << " " << c.chosen;
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(SettingFormTest, OkSavesAndCopiesTheFolderOnlyWhenItIsFixed)
@@ -230,7 +271,7 @@ TEST_F(SettingFormTest, OkSavesAndCopiesTheFolderOnlyWhenItIsFixed)
         EXPECT_EQ(file(),
                   QByteArray("[Main]\nPreview=0\nOverwrite=0\nAptotic=") + (aptotic ? "1" : "0") +
                       "\nOutput Dir=/typed\nAuto Open Dir=0\nAuto Exit=1\nAuto Turn Off=1\nProfile=1\n"
-                      "Fast Seek=1\n"); // a key the file lacked goes to the end of its section
+                      "Fast Seek=1\nProfile Name=B\n"); // a key the file lacked goes to the end of its section
         EXPECT_EQ(outputDir->text(), aptotic ? "/typed" : "main field");
         EXPECT_FALSE(preview->isChecked());
         EXPECT_FALSE(form->isVisible());

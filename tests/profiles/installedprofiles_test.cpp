@@ -118,7 +118,34 @@ TEST_F(InstalledProfilesWindowTest, SaveAsOpensInTheUsersFolderAndNeverWritesAmo
     EXPECT_FALSE(QFile::exists(shipped("Copy.apf")));
     EXPECT_TRUE(readFile(user("Copy.apf")).startsWith("[Main]\r\nType=avi\r\n"));
     EXPECT_TRUE(readFile(user("Other.apf")).startsWith("[Main]\r\nType=avi\r\n"));
+    // Both are listed at once; the last one saved is chosen.
+    EXPECT_EQ(items(mainList()), QStringList({"A", "B", "Copy", "Mine", "Other"}));
+    EXPECT_EQ(items(editor().findChild<QComboBox*>("cmbProfile")), items(mainList()));
+    EXPECT_EQ(mainList()->currentText(), "Other");
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(InstalledProfilesWindowTest, OnlyTheUsersOwnProfilesCanBeDeletedAndAShippedOneComesBack)
+{
+    // A shipped profile stays, and says why.
+    edit(0);
+    EXPECT_FALSE(editorButton("btnDelete")->isEnabled());
+    EXPECT_FALSE(editorButton("btnDelete")->toolTip().isEmpty());
+
+    // The user's "B" stands in for the shipped one: deleted, the shipped one is listed and chosen in its place.
+    edit(1);
+    EXPECT_EQ(editor().OutputExt(), ".webm");
+    ASSERT_TRUE(editorButton("btnDelete")->isEnabled());
+    dialogs.answers = {true};
+    editorButton("btnDelete")->click();
+    EXPECT_FALSE(QFile::exists(user("B.apf")));
+    EXPECT_TRUE(QFile::exists(shipped("B.apf")));
+    EXPECT_EQ(items(mainList()), QStringList({"A", "B", "Mine"}));
+    EXPECT_EQ(mainList()->currentText(), "B");
+    EXPECT_EQ(editor().findChild<QComboBox*>("cmbProfile")->currentText(), "B");
+    EXPECT_EQ(editor().OutputExt(), ".mkv");
+    EXPECT_FALSE(editorButton("btnDelete")->isEnabled());
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "qtprinters.h"
 #include "sampleprofiles.h"
 #include "support/fakedialogs.h"
+#include "support/fakefiledialogs.h"
 #include "support/fakemedia.h"
 #include "support/tempprogramdir.h"
 #include "widgets/valuelisteditor.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,20 @@ protected:
     }
 
     QString shown(ProfileGrid grid, const char* row) const { return editor().model().shownText(grid, row); }
+    QPushButton* editorButton(const char* name) const { return editor().findChild<QPushButton*>(name); }
+    static QStringList items(const QComboBox* list)
+    {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names.append(list->itemText(i));
+        return names;
+    }
+    // Chooses the profile in the main window and opens it in the editor with "Detail".
+    void edit(int index) const
+    {
+        choose(mainList(), index);
+        main().findChild<QPushButton*>("BitBtn1")->click();
+    }
 
     TempProgramDir program;
     FakeDialogs dialogs;
@@ -139,6 +155,63 @@ TEST_F(MainFormProfilesTest, TheSizeDialogDisablesTheMainWindowButNotTheEditor)
     windows->sizeForm().close();
     EXPECT_TRUE(main().isEnabled());
     EXPECT_EQ(shown(ProfileGrid::Video, "Video Size"), "Original Size");
+}
+
+TEST_F(MainFormProfilesTest, ACopySavedWithSaveAsIsListedAndChosenInBothWindowsAtOnce)
+{
+    main().show();
+    edit(0);
+    ASSERT_TRUE(editor().model().chooseShownText(ProfileGrid::Video, "Video Size", "640x480"));
+    FakeFileDialogs files;
+    files.answers = {program.path("Profiles/AA")};
+    editorButton("btnSaveAs")->click();
+
+    const QStringList expected = {"A", "AA", "B", "C"};
+    EXPECT_EQ(items(mainList()), expected);
+    EXPECT_EQ(items(editorList()), expected);
+    EXPECT_EQ(mainList()->currentText(), "AA");
+    EXPECT_EQ(editorList()->currentText(), "AA");
+    // Nothing was loaded again: the custom size is still in force, now for the copy the next job uses.
+    EXPECT_EQ(shown(ProfileGrid::Video, "Video Size"), "640x480");
+    EXPECT_EQ(editor().model().loadedPath(), program.path("Profiles/AA.apf"));
+    EXPECT_EQ(editor().OutputExt(), ".avi");
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(MainFormProfilesTest, DeletingInTheEditorUpdatesBothListsWithANeighbourChosen)
+{
+    program.writeFile("Profiles/C.apf", "[Main]\nType=wmv\n");
+    main().show();
+    edit(1);
+    dialogs.answers = {false};
+    editorButton("btnDelete")->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Ask);
+    EXPECT_EQ(dialogs.boxes[0].text, "Delete the profile \"B\"?");
+    EXPECT_TRUE(QFile::exists(program.path("Profiles/B.apf")));
+    EXPECT_EQ(items(mainList()), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(mainList()->currentText(), "B");
+
+    // Yes: both lists lose it, and the main window's choice goes with the editor's to the profile after it.
+    dialogs.answers = {true};
+    editorButton("btnDelete")->click();
+    EXPECT_FALSE(QFile::exists(program.path("Profiles/B.apf")));
+    EXPECT_EQ(items(mainList()), QStringList({"A", "C"}));
+    EXPECT_EQ(items(editorList()), QStringList({"A", "C"}));
+    EXPECT_EQ(mainList()->currentText(), "C");
+    EXPECT_EQ(editorList()->currentText(), "C");
+    EXPECT_EQ(editor().OutputExt(), ".wmv");
+
+    // A profile the main window does not show: its own choice stays.
+    choose(mainList(), 0);
+    choose(editorList(), 1);
+    dialogs.answers = {true};
+    editorButton("btnDelete")->click();
+    EXPECT_EQ(items(mainList()), QStringList({"A"}));
+    EXPECT_EQ(mainList()->currentText(), "A");
+    EXPECT_EQ(editorList()->currentText(), "A");
+    EXPECT_EQ(editor().OutputExt(), ".avi");
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
 }
 
 } // namespace

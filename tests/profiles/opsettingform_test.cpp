@@ -7,6 +7,7 @@
 #include "widgets/valuelisteditor.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +76,7 @@ TEST_F(OpSettingFormTest, LaysOutTheWindowWithTheMainWindowsProfileList)
         const char* text;
     } controls[] = {
         {"btnSaveAs", {298, 4, 75, 25}, "&Save as..."},
+        {"btnDelete", {8, 432, 75, 25}, "&Delete"},
         {"Button1", {216, 432, 75, 25}, "&OK"},
         {"Button2", {304, 432, 75, 25}, "&Cancel"},
     };
@@ -222,15 +224,94 @@ TEST_F(OpSettingFormTest, SaveAsWritesTheChoicesIntoACopy)
     ASSERT_EQ(files.requests.size(), 2u);
     EXPECT_EQ(files.requests[1].kind, FakeFileDialogs::Kind::Save);
     EXPECT_EQ(files.requests[1].defaultExtension, ".apf");
+    // The dialog opens in the folder of the user's profiles, not wherever the platform would.
+    EXPECT_EQ(files.requests[0].initialFolder, program.path("Profiles/"));
+    EXPECT_EQ(files.requests[1].initialFolder, program.path("Profiles/"));
     const QByteArray copy = readFile(path("Mine"));
     EXPECT_TRUE(copy.startsWith("[Main]\r\nType=avi\r\n"));
     EXPECT_TRUE(copy.contains("Value=ca,cb,\r\nIndex=0\r\n"));
     EXPECT_TRUE(copy.contains("Value=,320x240,,\r\nIndex=0\r\n"));
-    // The editor stays on its profile, which keeps its file and its custom size.
-    EXPECT_EQ(child<QComboBox>("cmbProfile")->currentIndex(), 0);
+    // The source keeps its file; the grids keep the custom size, now for the copy.
     EXPECT_EQ(readFile(path("Example")), kWorkedExample);
     EXPECT_EQ(form->model().shownText(ProfileGrid::Video, "Video Size"), "640x480");
+    EXPECT_EQ(form->model().loadedPath(), path("Mine"));
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(OpSettingFormTest, ACopySavedAmongTheProfilesIsListedAndChosenAtOnce)
+{
+    choose(0);
+    QSignalSpy saved(form.get(), &TopSettingForm::profileSavedAs);
+    FakeFileDialogs files;
+    const QString outside = QDir(program.path("elsewhere")).absolutePath();
+    program.makeFolder("elsewhere");
+    files.answers = {outside + "/Kept", program.path("Profiles/Mine")};
+    auto* list = child<QComboBox>("cmbProfile");
+
+    // Outside the profile folder: written, not listed.
+    child<QPushButton>("btnSaveAs")->click();
+    EXPECT_TRUE(QFile::exists(outside + "/Kept.apf"));
+    EXPECT_EQ(saved.count(), 0);
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentText(), "Example");
+    EXPECT_EQ(form->model().loadedPath(), path("Example"));
+
+    // Among the profiles: the list is read afresh from the folder, in its order, with the copy chosen.
+    child<QPushButton>("btnSaveAs")->click();
+    const QStringList expected = {"Example", "Mine", "Silent"};
+    ASSERT_EQ(list->count(), expected.size());
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(list->itemText(i), expected[i]);
+    EXPECT_EQ(list->currentText(), "Mine");
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved[0][0].toString(), "Mine");
+    EXPECT_TRUE(child<QPushButton>("btnDelete")->isEnabled());
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(OpSettingFormTest, DeleteAsksAndOnYesRemovesTheProfileAndLoadsItsNeighbour)
+{
+    program.writeFile("Profiles/Third.apf", "[Main]\nType=ogg\n");
+    auto* list = child<QComboBox>("cmbProfile");
+    auto* remove = child<QPushButton>("btnDelete");
+    QSignalSpy deleted(form.get(), &TopSettingForm::profileDeleted);
+    // Nothing chosen, or a name without a file: nothing to delete.
+    EXPECT_FALSE(remove->isEnabled());
+    choose(2);
+    EXPECT_FALSE(remove->isEnabled());
+
+    choose(0);
+    EXPECT_TRUE(remove->isEnabled());
+    dialogs.answers = {false, true};
+    remove->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Ask);
+    EXPECT_EQ(dialogs.boxes[0].owner, form.get());
+    EXPECT_EQ(dialogs.boxes[0].caption, "Delete Profile");
+    EXPECT_EQ(dialogs.boxes[0].text, "Delete the profile \"Example\"?");
+    // No: nothing changes.
+    EXPECT_TRUE(QFile::exists(path("Example")));
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(deleted.count(), 0);
+
+    // Yes: the file goes, the list is read afresh and the profile that took its place is chosen and loaded.
+    remove->click();
+    EXPECT_FALSE(QFile::exists(path("Example")));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), "Silent");
+    EXPECT_EQ(list->itemText(1), "Third");
+    EXPECT_EQ(list->currentText(), "Silent");
+    EXPECT_EQ(form->OutputExt(), ".mkv");
+    EXPECT_EQ(deleted.count(), 1);
+
+    // The last one: its neighbour is the one before it.
+    choose(1);
+    dialogs.answers = {true};
+    remove->click();
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentText(), "Silent");
+    EXPECT_EQ(form->OutputExt(), ".mkv");
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
 }
 
 TEST_F(OpSettingFormTest, AMalformedProfileShowsItsErrorWithTheRowsBeforeIt)

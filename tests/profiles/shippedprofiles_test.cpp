@@ -46,8 +46,8 @@ const std::map<QString, QString> kCodecNames = {
     {"mpeg2video", "mpeg2video"}, {"aac", "aac"},        {"libopus", "opus"}, {"libmp3lame", "mp3"},
     {"wmav2", "wmav2"},           {"mp2", "mp2"},        {"libx265", "hevc"}, {"libsvtav1", "av1"},
 };
-// The most a sound encoder's delay may stretch a piece.
-constexpr double kSoundDelay = 0.1;
+// A sound frame, which a sound encoder may add to a piece's container.
+constexpr double kSoundFrame = 0.1;
 // Audio encoders that hold two channels at most.
 const QSet<QString> kStereoAtMost = {"libmp3lame", "wmav2", "mp2"};
 const QString kClipVideoCodec = QStringLiteral("h264");
@@ -191,11 +191,19 @@ public:
         }
         ASSERT_TRUE(error.isEmpty()) << what << "\n" << error.toStdString();
 
-        // As long as planned within a frame, and a sound encoder's delay that the container adds (MP3's in AVI
-        // moves the picture by up to 80 ms).
         const Probe result = probe(output);
         ASSERT_TRUE(result.opened) << what << "\n" << result.error.toStdString();
-        EXPECT_NEAR(result.duration, seconds, tolerance(source, profileArguments) + kSoundDelay) << what;
+        // The job's own check of a written piece: the streams asked for, and as long as planned within a frame,
+        // measured by the picture where there is one. A copy of the picture cannot be cut between keyframes by
+        // the encoder's switches alone (an HEVC source with one keyframe gives no picture, an interlaced MPEG-2
+        // one a short one), so its pieces are held to the container's length and a sound frame.
+        const double allowed = tolerance(source, profileArguments);
+        if (valueOf(profileArguments, "-c:v") == "copy") {
+            EXPECT_NEAR(result.duration, seconds, allowed + kSoundFrame) << what;
+        } else if (const std::optional<PieceFault> fault =
+                       checkWrittenPiece({output, wantsVideo, wantsAudio, seconds, allowed})) {
+            ADD_FAILURE() << what << "\n" << fault->reason.toStdString();
+        }
         ASSERT_EQ(result.video.size(), wantsVideo ? 1u : 0u) << what;
         ASSERT_EQ(result.audio.size(), wantsAudio ? 1u : 0u) << what;
         if (wantsVideo)
@@ -218,7 +226,6 @@ private:
     static double tolerance(const Source& source, const QStringList& arguments)
     {
         constexpr double kRounding = 0.001;
-        constexpr double kSoundFrame = 0.1;
         const std::optional<SourceProbe> probe = probeSource(source.file, ProbeDepth::Frames);
         if (source.width == 0 || arguments.contains("-vn") || !probe || !probe->timeline)
             return kSoundFrame + kRounding;
