@@ -831,5 +831,25 @@ Exit-Status: 0 alle Teile geschrieben, 1 ein Teil nicht, 2 abgelehnt, bevor etwa
         <source>Profiles (*.apf)</source>
         <translation>Profile (*.apf)</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>Das Profil „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1</source>
+        <translation>%1 kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Shipped profiles cannot be deleted.</source>
+        <translation>Mitgelieferte Profile können nicht gelöscht werden.</translation>
+    </message>
 </context>
 </TS>

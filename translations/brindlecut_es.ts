@@ -831,5 +831,25 @@ Estado de salida: 0 se guardaron todos los fragmentos, 1 alguno no, 2 rechazado 
         <source>Profiles (*.apf)</source>
         <translation>Perfiles (*.apf)</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Eliminar perfil</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>¿Eliminar el perfil «%1»?</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1</source>
+        <translation>No se puede eliminar %1</translation>
+    </message>
+    <message>
+        <source>Shipped profiles cannot be deleted.</source>
+        <translation>Los perfiles incluidos no se pueden eliminar.</translation>
+    </message>
 </context>
 </TS>

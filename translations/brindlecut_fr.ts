@@ -831,5 +831,25 @@ Code de sortie : 0 tous les morceaux écrits, 1 un morceau non écrit, 2 refus a
         <source>Profiles (*.apf)</source>
         <translation>Profils (*.apf)</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>Supprimer le profil « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1</source>
+        <translation>Impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>Shipped profiles cannot be deleted.</source>
+        <translation>Les profils fournis ne peuvent pas être supprimés.</translation>
+    </message>
 </context>
 </TS>

@@ -831,5 +831,25 @@ Stato di uscita: 0 tutti gli spezzoni scritti, 1 uno spezzone no, 2 rifiutato pr
         <source>Profiles (*.apf)</source>
         <translation>Profili (*.apf)</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Elimina profilo</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>Eliminare il profilo &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1</source>
+        <translation>Impossibile eliminare %1</translation>
+    </message>
+    <message>
+        <source>Shipped profiles cannot be deleted.</source>
+        <translation>I profili forniti non possono essere eliminati.</translation>
+    </message>
 </context>
 </TS>

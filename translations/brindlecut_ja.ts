@@ -831,5 +831,25 @@ TIME は 時:分:秒 (00:01:30.5)、分:秒 (1:30.5)、または秒数 (90.5) �
         <source>Profiles (*.apf)</source>
         <translation>プロファイル (*.apf)</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>プロファイルの削除</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>プロファイル「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1</source>
+        <translation>%1 を削除できません</translation>
+    </message>
+    <message>
+        <source>Shipped profiles cannot be deleted.</source>
+        <translation>付属のプロファイルは削除できません。</translation>
+    </message>
 </context>
 </TS>

@@ -831,5 +831,25 @@ Status de saída: 0 todas as partes gravadas, 1 alguma não, 2 recusado antes de
         <source>Profiles (*.apf)</source>
         <translation>Perfis (*.apf)</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Excluir perfil</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>Excluir o perfil &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1</source>
+        <translation>Não foi possível excluir %1</translation>
+    </message>
+    <message>
+        <source>Shipped profiles cannot be deleted.</source>
+        <translation>Os perfis incluídos não podem ser excluídos.</translation>
+    </message>
 </context>
 </TS>

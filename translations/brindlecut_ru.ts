@@ -831,5 +831,25 @@ TIME — часы:минуты:секунды (00:01:30.5), минуты:сек�
         <source>Profiles (*.apf)</source>
         <translation>Профили (*.apf)</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Удаление профиля</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>Удалить профиль «%1»?</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1</source>
+        <translation>Не удалось удалить %1</translation>
+    </message>
+    <message>
+        <source>Shipped profiles cannot be deleted.</source>
+        <translation>Поставляемые профили удалить нельзя.</translation>
+    </message>
 </context>
 </TS>

@@ -831,5 +831,25 @@ TIME 的格式为 时:分:秒 (00:01:30.5)、分:秒 (1:30.5) 或秒数 (90.5)�
         <source>Profiles (*.apf)</source>
         <translation>配置文件 (*.apf)</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>删除配置文件</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>删除配置文件“%1”？</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1</source>
+        <translation>无法删除 %1</translation>
+    </message>
+    <message>
+        <source>Shipped profiles cannot be deleted.</source>
+        <translation>随程序提供的配置文件不能删除。</translation>
+    </message>
 </context>
 </TS>

@@ -187,12 +187,11 @@ void TopSettingForm::btnDeleteClick()
     const QString name = m_ui->cmbProfile->currentText();
     if (!isUserProfile(m_context, name))
         return;
-    if (!Dialogs::instance().ask(this, QStringLiteral("Delete Profile"),
-                                 QStringLiteral("Delete the profile \"%1\"?").arg(name)))
+    if (!Dialogs::instance().ask(this, tr("Delete Profile"), tr("Delete the profile \"%1\"?").arg(name)))
         return;
     const QString path = profilePath(m_context, name);
     if (!QFile::remove(path)) {
-        showError(QStringLiteral("Unable to delete %1").arg(path));
+        showError(tr("Unable to delete %1").arg(path));
         return;
     }
     const QStringList names = ::profileNames(m_context);
@@ -215,7 +214,7 @@ void TopSettingForm::updateDeleteButton()
     // A shipped profile says why it stays.
     m_ui->btnDelete->setToolTip(own || !QFileInfo(profilePath(m_context, name)).isFile()
                                     ? QString()
-                                    : QStringLiteral("Shipped profiles cannot be deleted."));
+                                    : tr("Shipped profiles cannot be deleted."));
 }
 
 void TopSettingForm::sectionButtonClick(QPushButton* button, ValueListEditor* editor)
