@@ -220,7 +220,8 @@ QStringList SplitPlan::keyframeMoves(SplitMode mode) const
     auto describe = [&](int piece, double asked) {
         const double to = boundary(asked);
         const double moved = to - asked;
-        if (std::abs(moved) < 0.0005)
+        // The range's end from a length in whole milliseconds lies within a millisecond of the video's.
+        if (std::abs(moved) < 0.002)
             return;
         const char* text = piece > 0
                                ? (moved < 0 ? QT_TRANSLATE_NOOP("SplitPlan", "Piece %1 begins %2 s earlier, at %3.")
