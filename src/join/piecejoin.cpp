@@ -1,5 +1,7 @@
 #include "join/piecejoin.h"
 
+#include "platform/paths.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -41,15 +43,6 @@ struct PacketFreer
 };
 using PacketHandle = std::unique_ptr<AVPacket, PacketFreer>;
 
-QByteArray fileName(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return path.toUtf8();
-#else
-    return QFile::encodeName(path);
-#endif
-}
-
 QString errorText(int error)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -73,7 +66,7 @@ InputHandle openInput(const QString& path, QString& error, const std::atomic<boo
     format->flags |= AVFMT_FLAG_GENPTS;
     if (cancel != nullptr)
         format->interrupt_callback = {interrupted, const_cast<std::atomic<bool>*>(cancel)};
-    const QByteArray name = fileName(path);
+    const QByteArray name = nativeFileName(path);
     int code = avformat_open_input(&format, name.constData(), nullptr, nullptr);
     if (code < 0) {
         error = QStringLiteral("%1: %2").arg(path, errorText(code));
@@ -315,7 +308,7 @@ JoinResult joinPiece(const JoinRequest& asked, const std::function<void(double)>
     for (double* time : {&request.start, &request.end, &request.copyFrom, &request.copyTo})
         *time += sourceStart;
 
-    const QByteArray outputName = fileName(request.outputPath);
+    const QByteArray outputName = nativeFileName(request.outputPath);
     AVFormatContext* outputContext = nullptr;
     if (avformat_alloc_output_context2(&outputContext, nullptr, nullptr, outputName.constData()) < 0 ||
         outputContext == nullptr) {

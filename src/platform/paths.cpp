@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -132,4 +133,13 @@ bool isPipeOrDevice(const QString& path)
 QString notRegularFileText(const QString& path)
 {
     return QCoreApplication::translate("Paths", "%1 is not a regular file.").arg(path);
+}
+
+QByteArray nativeFileName(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return QFile::encodeName(path);
+#endif
 }

@@ -46,3 +46,7 @@ bool isPipeOrDevice(const QString& path);
 
 // The text that refuses such a path.
 QString notRegularFileText(const QString& path);
+
+// `path` as C libraries that open files take it: the file system's encoding on POSIX, UTF-8 on Windows
+// (where libavformat converts it back).
+QByteArray nativeFileName(const QString& path);

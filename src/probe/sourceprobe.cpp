@@ -1,6 +1,7 @@
 #include "probe/sourceprobe.h"
 
 #include "platform/numbers.h"
+#include "platform/paths.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,15 +31,6 @@ struct PacketFreer
     void operator()(AVPacket* packet) const { av_packet_free(&packet); }
 };
 
-QByteArray fileName(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return path.toUtf8();
-#else
-    return QFile::encodeName(path);
-#endif
-}
-
 int interrupted(void* cancel)
 {
     return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
@@ -58,7 +50,7 @@ FormatHandle openMedia(const QString& path, int& error, const std::atomic<bool>*
     format->flags |= AVFMT_FLAG_GENPTS;
     if (cancel != nullptr)
         format->interrupt_callback = {interrupted, const_cast<std::atomic<bool>*>(cancel)};
-    const QByteArray name = fileName(path);
+    const QByteArray name = nativeFileName(path);
     error = avformat_open_input(&format, name.constData(), nullptr, nullptr);
     if (error < 0)
         return nullptr; // avformat_open_input frees the context on failure

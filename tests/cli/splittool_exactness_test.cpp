@@ -105,9 +105,8 @@ class ExactPiecesTest : public ::testing::TestWithParam<std::tuple<SourceKind, b
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("ffmpeg").isEmpty() || QStandardPaths::findExecutable("ffprobe").isEmpty())
+        if (!rig.useRealPrograms())
             GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-        ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("ffmpeg"), rig.program.path("wmaspi.dll")));
         rig.program.writeFile(
             "Profiles/Lossless.apf",
             "[Main]\nType=mp4\nPara=3\n0=Video Codec\n1=Quantizer\n2=Preset\n"
@@ -178,10 +177,9 @@ TEST_P(ExactPiecesTest, TheOneClipHoldsTheFramesOfItsRange)
 // transport stream's sound begins two frames early.
 TEST(ExactPiecesWithoutSound, BeginOnTheirOwnFrame)
 {
-    if (QStandardPaths::findExecutable("ffmpeg").isEmpty() || QStandardPaths::findExecutable("ffprobe").isEmpty())
-        GTEST_SKIP() << "ffmpeg and ffprobe are needed";
     SplitToolRig rig;
-    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("ffmpeg"), rig.program.path("wmaspi.dll")));
+    if (!rig.useRealPrograms())
+        GTEST_SKIP() << "ffmpeg and ffprobe are needed";
     rig.program.writeFile("Profiles/Silent.apf",
                           "[Main]\nType=mp4\nPara=2\n0=Video Codec\n1=Sound\n"
                           "[Video Codec]\nSort=1\nReadOnly=1\ncmd=-c:v\nList=0\nCaption=H.264\nValue=libx264 -qp 0\n"

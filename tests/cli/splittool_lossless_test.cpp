@@ -199,14 +199,8 @@ class LosslessPiecesTest : public ::testing::TestWithParam<LosslessSource>
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("ffmpeg").isEmpty() || QStandardPaths::findExecutable("ffprobe").isEmpty())
+        if (!rig.useRealPrograms())
             GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-        ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("ffmpeg"), rig.program.path("wmaspi.dll")));
-        ASSERT_TRUE(QFile::link(QStringLiteral(BRINDLECUT_JOIN_PATH), rig.program.path("brindlecut-join")));
-        for (const char* profile :
-             {"Settings of the source file..apf", "Settings of the source file, cut at keyframes..apf"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDLECUT_PROFILES_DIR "/") + profile,
-                                    rig.program.path(QStringLiteral("Profiles/") + profile)));
         const LosslessSource& kind = GetParam();
         source = madeSource(kind);
         ASSERT_FALSE(source.isEmpty()) << kind.name;
@@ -314,13 +308,9 @@ INSTANTIATE_TEST_SUITE_P(Sources, LosslessPiecesTest, ::testing::ValuesIn(kSourc
 
 TEST(LosslessPieces, APhoneVideoStaysAnUprightMov)
 {
-    if (QStandardPaths::findExecutable("ffmpeg").isEmpty() || QStandardPaths::findExecutable("ffprobe").isEmpty())
-        GTEST_SKIP() << "ffmpeg and ffprobe are needed";
     SplitToolRig rig;
-    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("ffmpeg"), rig.program.path("wmaspi.dll")));
-    ASSERT_TRUE(QFile::link(QStringLiteral(BRINDLECUT_JOIN_PATH), rig.program.path("brindlecut-join")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDLECUT_PROFILES_DIR "/Settings of the source file..apf"),
-                            rig.program.path("Profiles/Settings of the source file..apf")));
+    if (!rig.useRealPrograms())
+        GTEST_SKIP() << "ffmpeg and ffprobe are needed";
     rig.program.makeFolder("in");
     const QString upright = rig.program.path("in/upright.mov");
     const QString phone = rig.program.path("in/phone.mov");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 
 SplitToolRig::SplitToolRig()
@@ -84,4 +85,18 @@ void SplitToolRig::start(QProcess& process, const QStringList& arguments) const
 QStringList SplitToolRig::outputs() const
 {
     return QDir(outputDir).entryList(QDir::Files, QDir::Name);
+}
+
+bool SplitToolRig::useRealPrograms() const
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        return false;
+    EXPECT_TRUE(QFile::link(ffmpeg, program.path(QStringLiteral("wmaspi.dll"))));
+    EXPECT_TRUE(QFile::link(QStringLiteral(BRINDLECUT_JOIN_PATH), program.path(QStringLiteral("brindlecut-join"))));
+    for (const char* profile :
+         {"Settings of the source file..apf", "Settings of the source file, cut at keyframes..apf"})
+        EXPECT_TRUE(QFile::copy(QStringLiteral(BRINDLECUT_PROFILES_DIR "/") + QString::fromUtf8(profile),
+                                program.path(QStringLiteral("Profiles/") + QString::fromUtf8(profile))));
+    return true;
 }

@@ -30,6 +30,11 @@ public:
     // Puts a six-second video at sourcePath, made once for all tests; false when it cannot be made.
     bool placeSource() const;
 
+    // Makes the system's ffmpeg the program folder's encoder and puts the built joiner beside it, with the
+    // shipped lossless profiles (a failure to place them fails the test); false when ffmpeg or ffprobe is
+    // missing.
+    bool useRealPrograms() const;
+
     // Runs the tool on --app-dir set to the program folder and `arguments`, and waits for its end.
     ToolRun run(const QStringList& arguments, int timeoutMs = 30000) const;
     // Starts the tool the same way without waiting.

@@ -1,5 +1,6 @@
 #include "split/pieceruns.h"
 #include "support/tempprogramdir.h"
+#include "support/testtimelines.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,7 @@ namespace {
 // A one-clip plan from 3.32 s to 9.5 s over 12 s of H.264 with a keyframe every 2 s.
 SplitPlan smartPlan(const TempProgramDir& program, CutRule cut)
 {
-    auto timeline = std::make_shared<SourceTimeline>();
-    for (int i = 0; i < 300; ++i) {
-        timeline->frameTimes.push_back(i * 0.04);
-        if (i % 50 == 0)
-            timeline->keyframeTimes.push_back(i * 0.04);
-    }
-    timeline->closedKeyframeTimes = timeline->keyframeTimes;
-    timeline->end = 12;
-    timeline->hasVideo = true;
+    auto timeline = evenFrames(300, 0.04, 50);
     timeline->videoCodec = "hevc";
     timeline->videoProfile = 2;
     timeline->pixelFormat = "yuv420p10le";

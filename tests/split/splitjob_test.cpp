@@ -1,6 +1,7 @@
 #include "split/encoderinvocation.h"
 #include "split/splitjob.h"
 #include "splitjobrig.h"
+#include "support/testtimelines.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -571,15 +572,7 @@ namespace {
 // is made again at both ends and joined.
 SplitPlan smartPlan(SplitJobRig& rig)
 {
-    auto timeline = std::make_shared<SourceTimeline>();
-    for (int i = 0; i < 300; ++i) {
-        timeline->frameTimes.push_back(i * 0.04);
-        if (i % 50 == 0)
-            timeline->keyframeTimes.push_back(i * 0.04);
-    }
-    timeline->closedKeyframeTimes = timeline->keyframeTimes;
-    timeline->end = 12;
-    timeline->hasVideo = true;
+    auto timeline = evenFrames(300, 0.04, 50);
     timeline->videoCodec = "h264";
     SplitInputs inputs;
     inputs.sourcePath = rig.sourcePath;

@@ -2,6 +2,7 @@
 #include "split/splitplan.h"
 #include "support/currentfolder.h"
 #include "support/tempprogramdir.h"
+#include "support/testtimelines.h"
 
 #include <QFile>
 #include <functional>
@@ -290,21 +291,6 @@ TEST(SplitPlanOutputPath, JoinsFolderNameClipNumberAndExtension)
 }
 
 namespace {
-
-// `count` frames `gap` seconds apart; every `keyEvery`th a keyframe.
-std::shared_ptr<SourceTimeline> evenFrames(int count, double gap, int keyEvery, double encoderOffset = 0)
-{
-    auto timeline = std::make_shared<SourceTimeline>();
-    for (int i = 0; i < count; ++i) {
-        timeline->frameTimes.push_back(i * gap);
-        if (i % keyEvery == 0)
-            timeline->keyframeTimes.push_back(i * gap);
-    }
-    timeline->end = count * gap;
-    timeline->encoderOffset = encoderOffset;
-    timeline->hasVideo = true;
-    return timeline;
-}
 
 // 100 frames at 25 a second, 100 at 10, then 100 at 30: 17.3 seconds.
 std::shared_ptr<SourceTimeline> unevenFrames()
