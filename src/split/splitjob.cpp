@@ -159,9 +159,6 @@ void SplitJob::startRun()
         if (i < m_runIndex)
             before += m_runs[i].length;
     }
-    // One run: the piece's own length, as asked for.
-    if (m_runs.size() == 1)
-        total = m_plan->pieceLength(m_pieceNumber, m_host.currentMode());
     m_progress = EncoderProgress(m_pieceNumber, m_plan->PieceCount(), total, before);
     m_encoderCommand = run.command;
 
@@ -210,8 +207,9 @@ void SplitJob::encoderFinished(int exitCode, QProcess::ExitStatus status)
     readEncoderOutput();
     // The joiner names the streams the piece's container could not hold ("Left out: stream #4 (bin_data)").
     const QLatin1String leftOut("Left out: stream ");
+    const bool joined = m_runs[m_runIndex].program == m_programs.joiner;
     for (const QString& line : m_tail.lastLines(kReportedLines).split(QLatin1Char('\n'))) {
-        if (!line.startsWith(leftOut))
+        if (!joined || !line.startsWith(leftOut))
             continue;
         const QString note = tr("The pieces' container cannot hold stream %1 of the source: it is left out.")
                                  .arg(line.mid(leftOut.size()).trimmed());

@@ -55,22 +55,11 @@ const SourceKind kKinds[] = {
       "libx264", "-preset", "ultrafast", "-c:a", "aac"}},
 };
 
-QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool ended =
-        process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (ok != nullptr)
-        *ok = ended;
-    return process.readAllStandardOutput();
-}
-
 // The digest of every picture of the file's first video stream, in the order they are shown.
 QStringList frameDigests(const QString& path)
 {
     QStringList digests;
-    const QByteArray text = runTool(
+    const QByteArray text = runProgram(
         "ffmpeg", {"-v", "error", "-i", path, "-map", "0:v:0", "-fps_mode", "passthrough", "-f", "framemd5", "-"});
     for (const QByteArray& line : text.split('\n'))
         if (!line.isEmpty() && !line.startsWith('#'))
@@ -82,8 +71,8 @@ QStringList frameDigests(const QString& path)
 std::vector<double> frameTimes(const QString& path)
 {
     std::vector<double> times;
-    const QByteArray text = runTool("ffprobe", {"-v", "error", "-fflags", "+genpts", "-select_streams", "v:0",
-                                                "-show_entries", "packet=pts_time", "-of", "csv=p=0", path});
+    const QByteArray text = runProgram("ffprobe", {"-v", "error", "-fflags", "+genpts", "-select_streams", "v:0",
+                                                   "-show_entries", "packet=pts_time", "-of", "csv=p=0", path});
     for (QByteArray line : text.split('\n')) {
         line = line.trimmed();
         while (line.endsWith(','))
@@ -117,10 +106,10 @@ protected:
         source = rig.program.path(QStringLiteral("in/") + kind.file);
         rig.program.makeFolder("in");
         bool made = false;
-        runTool("ffmpeg",
-                QStringList{"-y", "-v", "error", "-f", "lavfi", "-i", kPicture, "-f", "lavfi", "-i", kSound} +
-                    kind.encoding + QStringList{source},
-                &made);
+        runProgram("ffmpeg",
+                   QStringList{"-y", "-v", "error", "-f", "lavfi", "-i", kPicture, "-f", "lavfi", "-i", kSound} +
+                       kind.encoding + QStringList{source},
+                   &made);
         ASSERT_TRUE(made) << kind.name;
         digests = frameDigests(source);
         times = frameTimes(source);
@@ -188,30 +177,30 @@ TEST(ExactPiecesWithoutSound, BeginOnTheirOwnFrame)
     rig.program.makeFolder("out");
     const QString source = rig.program.path("in/broadcast.ts");
     bool made = false;
-    runTool("ffmpeg",
-            {"-y",
-             "-v",
-             "error",
-             "-f",
-             "lavfi",
-             "-i",
-             "testsrc2=duration=6:size=128x96:rate=25",
-             "-f",
-             "lavfi",
-             "-i",
-             "sine=duration=6",
-             "-c:v",
-             "libx264",
-             "-preset",
-             "ultrafast",
-             "-bf",
-             "3",
-             "-g",
-             "50",
-             "-c:a",
-             "aac",
-             source},
-            &made);
+    runProgram("ffmpeg",
+               {"-y",
+                "-v",
+                "error",
+                "-f",
+                "lavfi",
+                "-i",
+                "testsrc2=duration=6:size=128x96:rate=25",
+                "-f",
+                "lavfi",
+                "-i",
+                "sine=duration=6",
+                "-c:v",
+                "libx264",
+                "-preset",
+                "ultrafast",
+                "-bf",
+                "3",
+                "-g",
+                "50",
+                "-c:a",
+                "aac",
+                source},
+               &made);
     ASSERT_TRUE(made);
     const QStringList digests = frameDigests(source);
     ASSERT_GE(digests.size(), 100);

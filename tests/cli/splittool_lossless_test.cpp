@@ -77,16 +77,10 @@ const LosslessSource kSources[] = {
      238},
 };
 
+// ffmpeg's and ffprobe's output with their errors mixed in: a decode that complains says so.
 QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok = nullptr)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    const bool ended =
-        process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (ok != nullptr)
-        *ok = ended;
-    return process.readAllStandardOutput();
+    return runProgram(program, arguments, ok, true);
 }
 
 QString probe(const QString& path, const QString& entries, const QString& streams = {})

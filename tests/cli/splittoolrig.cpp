@@ -100,3 +100,16 @@ bool SplitToolRig::useRealPrograms() const
                                 program.path(QStringLiteral("Profiles/") + QString::fromUtf8(profile))));
     return true;
 }
+
+QByteArray runProgram(const QString& program, const QStringList& arguments, bool* ok, bool withErrors)
+{
+    QProcess process;
+    if (withErrors)
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    const bool ended =
+        process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (ok != nullptr)
+        *ok = ended;
+    return process.readAllStandardOutput();
+}

@@ -54,5 +54,10 @@ public:
     QProcessEnvironment environment;
 };
 
+// Runs a program such as ffmpeg to its end (five minutes at most) and gives its standard output, its errors mixed
+// in when `withErrors`; `ok` tells whether it ended normally with status 0.
+QByteArray runProgram(const QString& program, const QStringList& arguments, bool* ok = nullptr,
+                      bool withErrors = false);
+
 // Writes a real piece of the length asked and prints one progress line at half of a one-second piece.
 inline const QByteArray kWritingEncoder = "printf 'frame= 1 time=0.50 bitrate= 1k\\n'\n" + kWriteRealPiece;
