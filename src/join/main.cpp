@@ -1,5 +1,5 @@
-// brindlecut-join: writes one lossless piece for the job, as the encoder writes the others. Its output speaks
-// the encoder's language where the job reads it ("time=" for the progress).
+// brindlecut-join: writes one lossless piece as the job writes it in its own process, from the command line the
+// job shows for it. Its output speaks the encoder's language ("time=" for the progress).
 //
 //   brindlecut-join -i SOURCE -from S -to E [-copy-from A -copy-to B] [-head FILE] [-tail FILE]
 //                   [-vn] [-an] [-sn] [-dn] OUTPUT
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     }
     std::signal(SIGTERM, stopWriting);
     std::signal(SIGINT, stopWriting);
-    const JoinResult result = joinPiece(
+    const JoinResult result = PieceJoiner().join(
         *request,
         [](double seconds) {
             std::printf("time=%.3f \n", seconds);

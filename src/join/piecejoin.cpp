@@ -293,20 +293,52 @@ void copyChapters(const AVFormatContext* in, AVFormatContext* out, double start,
 
 } // namespace
 
-JoinResult joinPiece(const JoinRequest& asked, const std::function<void(double)>& progress,
-                     const std::atomic<bool>* cancel)
+struct PieceJoiner::Source
+{
+    QString path;
+    const std::atomic<bool>* cancel = nullptr; // the file's reads stop when it is set
+    InputHandle input;
+};
+
+PieceJoiner::PieceJoiner() = default;
+PieceJoiner::~PieceJoiner() = default;
+
+JoinResult PieceJoiner::join(const JoinRequest& asked, const std::function<void(double)>& progress,
+                             const std::atomic<bool>* cancel)
 {
     av_log_set_level(AV_LOG_ERROR);
     JoinResult result;
-    InputHandle source = openInput(asked.sourcePath, result.error, cancel);
-    if (!source)
-        return result;
+    const bool reused = m_source && m_source->path == asked.sourcePath && m_source->cancel == cancel;
+    if (!reused) {
+        m_source.reset();
+        InputHandle input = openInput(asked.sourcePath, result.error, cancel);
+        if (!input)
+            return result;
+        m_source = std::make_unique<Source>(Source{asked.sourcePath, cancel, std::move(input)});
+    }
+    AVFormatContext* source = m_source->input.get();
     // The times count from the file's start, as the encoder's do; the packets' from their clock's zero.
     const double sourceStart =
         source->start_time == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(source->start_time) / AV_TIME_BASE;
     JoinRequest request = asked;
     for (double* time : {&request.start, &request.end, &request.copyFrom, &request.copyTo})
         *time += sourceStart;
+
+    const QByteArray formatName(source->iformat->name);
+    const bool indexed = !formatName.contains("mpeg") && (source->iformat->flags & AVFMT_GENERIC_INDEX) == 0;
+    // Sound before the picture's keyframe, and a container without an index may land late: seek well ahead.
+    const double target = std::min(request.start, request.copyFrom) - (indexed ? 1.0 : 10.0);
+    bool sought = target > sourceStart &&
+                  av_seek_frame(source, -1, std::llround(target * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD) >= 0;
+    if (!sought && reused) {
+        // A piece read from the file's start reads a freshly opened file, as the first piece did.
+        m_source.reset();
+        InputHandle input = openInput(asked.sourcePath, result.error, cancel);
+        if (!input)
+            return result;
+        m_source = std::make_unique<Source>(Source{asked.sourcePath, cancel, std::move(input)});
+        source = m_source->input.get();
+    }
 
     const QByteArray outputName = nativeFileName(request.outputPath);
     AVFormatContext* outputContext = nullptr;
@@ -318,7 +350,7 @@ JoinResult joinPiece(const JoinRequest& asked, const std::function<void(double)>
     OutputHandle output(outputContext);
     const AVOutputFormat* container = output->oformat;
 
-    const int video = firstPicture(source.get());
+    const int video = firstPicture(source);
     std::vector<int> outputIndex(source->nb_streams, -1);
     for (unsigned i = 0; i < source->nb_streams; ++i) {
         const AVStream* in = source->streams[i];
@@ -344,7 +376,7 @@ JoinResult joinPiece(const JoinRequest& asked, const std::function<void(double)>
         outputIndex[i] = out->index;
     }
     av_dict_copy(&output->metadata, source->metadata, 0);
-    copyChapters(source.get(), output.get(), request.start, request.end);
+    copyChapters(source, output.get(), request.start, request.end);
 
     if ((container->flags & AVFMT_NOFILE) == 0) {
         if (const int error = avio_open(&output->pb, outputName.constData(), AVIO_FLAG_WRITE); error < 0) {
@@ -402,13 +434,6 @@ JoinResult joinPiece(const JoinRequest& asked, const std::function<void(double)>
         return 0;
     };
 
-    const QByteArray formatName(source->iformat->name);
-    const bool indexed = !formatName.contains("mpeg") && (source->iformat->flags & AVFMT_GENERIC_INDEX) == 0;
-    // Sound before the picture's keyframe, and a container without an index may land late: seek well ahead.
-    const double target = std::min(request.start, request.copyFrom) - (indexed ? 1.0 : 10.0);
-    bool sought = target > sourceStart &&
-                  av_seek_frame(source.get(), -1, std::llround(target * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD) >= 0;
-
     const bool wantsPicture = copiesPicture && request.copyTo > request.copyFrom + kTolerance;
     bool pictureDone = !wantsPicture;
     bool firstCopied = true;
@@ -429,7 +454,7 @@ JoinResult joinPiece(const JoinRequest& asked, const std::function<void(double)>
             pictureDone && std::none_of(streamDone.begin(), streamDone.end(), [](bool d) { return !d; });
         if (allDone)
             break;
-        const int read = av_read_frame(source.get(), packet.get());
+        const int read = av_read_frame(source, packet.get());
         if (read < 0)
             break;
         const int index = packet->stream_index;
@@ -449,7 +474,7 @@ JoinResult joinPiece(const JoinRequest& asked, const std::function<void(double)>
                 firstPictureSeen = true;
                 sought = false;
                 av_packet_unref(packet.get());
-                avformat_seek_file(source.get(), -1, INT64_MIN, source->start_time, source->start_time, 0);
+                avformat_seek_file(source, -1, INT64_MIN, source->start_time, source->start_time, 0);
                 continue;
             }
             firstPictureSeen = true;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 // One lossless piece: the source's packets copied without decoding, the picture optionally opened and closed
 // by frames the encoder made again (a head up to the first keyframe, a tail from the last one). Every time is
@@ -33,7 +34,22 @@ struct JoinResult
     QStringList leftOut; // the source's streams the container cannot hold, as "#1 (mov_text)"
 };
 
-// Writes the piece. `progress` hears the seconds of the piece written so far; a set `cancel` stops the
-// writing and leaves what was written.
-JoinResult joinPiece(const JoinRequest& request, const std::function<void(double)>& progress = {},
-                     const std::atomic<bool>* cancel = nullptr);
+// Writes lossless pieces one after another. The source stays open from one piece to the next, so a job of many
+// pieces reads its index once. Not for two threads at once.
+class PieceJoiner final
+{
+public:
+    PieceJoiner();
+    ~PieceJoiner();
+    PieceJoiner(const PieceJoiner&) = delete;
+    PieceJoiner& operator=(const PieceJoiner&) = delete;
+
+    // Writes the piece. `progress` hears the seconds of the piece written so far; a set `cancel` stops the
+    // writing and leaves what was written.
+    JoinResult join(const JoinRequest& request, const std::function<void(double)>& progress = {},
+                    const std::atomic<bool>* cancel = nullptr);
+
+private:
+    struct Source;
+    std::unique_ptr<Source> m_source;
+};

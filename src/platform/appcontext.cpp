@@ -93,11 +93,6 @@ AppContext makeAppContext(const QString& appDir)
     AppContext context;
     context.AppDir = EnsureTrailingBackslash(QDir::toNativeSeparators(absolutePath(appDir)));
     context.EncoderPath = context.AppDir + kEncoderFile;
-#ifdef Q_OS_WIN
-    context.JoinerPath = context.AppDir + QStringLiteral("brindlecut-join.exe");
-#else
-    context.JoinerPath = context.AppDir + QStringLiteral("brindlecut-join");
-#endif
     context.SupportedExts = {QStringLiteral(".avi"), QStringLiteral(".mpg"), QStringLiteral(".mpeg"),
                              QStringLiteral(".mp4"), QStringLiteral(".wmv"), QStringLiteral(".mov"),
                              QStringLiteral(".vob"), QStringLiteral(".asf"),

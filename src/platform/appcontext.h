@@ -22,7 +22,6 @@ struct AppContext
 {
     QString AppDir;      // the executable's folder, ending with the folder separator
     QString EncoderPath; // AppDir + "wmaspi.dll"; when installed without one there, the ffmpeg on the PATH
-    QString JoinerPath;  // AppDir + "brindlecut-join": copies the packets of lossless pieces
     QString ProgramName = kProgramName;
     QString VersionText = kDefaultVersionText;
     QStringList SupportedExts;

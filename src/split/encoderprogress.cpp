@@ -54,7 +54,11 @@ EncoderProgress::EncoderProgress(int pieceNumber, int pieceCount, double pieceLe
 
 void EncoderProgress::takeChunk(QByteArrayView chunk)
 {
-    const std::optional<double> time = progressTimeInChunk(chunk);
+    takeTime(progressTimeInChunk(chunk));
+}
+
+void EncoderProgress::takeTime(std::optional<double> time)
+{
     if (time && *time > m_lastTime && *time < kTimeLimit)
         m_lastTime = *time;
 

@@ -19,6 +19,8 @@ public:
 
     // A chunk's time counts only when it moves forward and is below 1e9 seconds; the bars follow every chunk.
     void takeChunk(QByteArrayView chunk);
+    // The same for a time reported as a number (a join's), or none.
+    void takeTime(std::optional<double> time);
 
     double LastTime() const { return m_lastTime; }
     // 0 to 100: the piece's share done.

@@ -23,7 +23,7 @@ QString quoted(const QString& path)
 
 PieceRun encoderRun(const EncoderInvocation& invocation, const QString& encoder, double length)
 {
-    return {encoder, encoderArguments(invocation), EncoderCommand(invocation), length};
+    return {encoder, encoderArguments(invocation), EncoderCommand(invocation), length, {}};
 }
 
 // The frames from `from` to `to` made again by the encoder, from a keyframe before them.
@@ -74,7 +74,7 @@ QString remadeFrameSwitches(const SourceTimeline& timeline)
 }
 
 QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QString& switches,
-                          const SplitJobOptions& options, const PiecePrograms& programs, const QString& outputPath,
+                          const SplitJobOptions& options, const QString& encoder, const QString& outputPath,
                           const QString& workFolder)
 {
     if (plan.cutRule() == CutRule::Encode) {
@@ -90,7 +90,7 @@ QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QS
             invocation.seekText = plan.seekText(n, mode);
         // A profile that sets a frame rate asks for an even one; otherwise each frame keeps its time.
         invocation.keepFrameTimes = plan.keepsFrameTimes() && !words.contains(QStringLiteral("-r"));
-        return {encoderRun(invocation, programs.encoder, plan.pieceLength(n, mode))};
+        return {encoderRun(invocation, encoder, plan.pieceLength(n, mode))};
     }
 
     QList<PieceRun> runs;
@@ -104,20 +104,33 @@ QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QS
     if (leftOut.contains(QStringLiteral("-vn")))
         segments.copyFrom = segments.start, segments.copyTo = segments.end;
     const QString suffix = QStringLiteral(".") + QFileInfo(outputPath).suffix();
+    JoinRequest join;
+    join.sourcePath = plan.sourcePath();
+    join.outputPath = outputPath;
+    join.video = !leftOut.contains(QStringLiteral("-vn"));
+    join.audio = !leftOut.contains(QStringLiteral("-an"));
+    join.subtitles = !leftOut.contains(QStringLiteral("-sn"));
+    join.data = !leftOut.contains(QStringLiteral("-dn"));
+    // The join takes the times as its command line states them.
     QStringList arguments{QStringLiteral("-i"),           plan.sourcePath(),     QStringLiteral("-from"),
                           fileTime(plan, segments.start), QStringLiteral("-to"), fileTime(plan, segments.end)};
-    if (segments.head() || segments.tail())
+    join.start = join.copyFrom = arguments[3].toDouble();
+    join.end = join.copyTo = arguments[5].toDouble();
+    if (segments.head() || segments.tail()) {
         arguments << QStringLiteral("-copy-from") << fileTime(plan, segments.copyFrom) << QStringLiteral("-copy-to")
                   << fileTime(plan, segments.copyTo);
+        join.copyFrom = arguments[7].toDouble();
+        join.copyTo = arguments[9].toDouble();
+    }
     if (segments.head()) {
-        const QString head = workFolder + QStringLiteral("/head") + suffix;
-        runs << remakeRun(plan, segments.start, segments.copyFrom, head, programs.encoder);
-        arguments << QStringLiteral("-head") << head;
+        join.headPath = workFolder + QStringLiteral("/head") + suffix;
+        runs << remakeRun(plan, segments.start, segments.copyFrom, join.headPath, encoder);
+        arguments << QStringLiteral("-head") << join.headPath;
     }
     if (segments.tail()) {
-        const QString tail = workFolder + QStringLiteral("/tail") + suffix;
-        runs << remakeRun(plan, segments.copyTo, segments.end, tail, programs.encoder);
-        arguments << QStringLiteral("-tail") << tail;
+        join.tailPath = workFolder + QStringLiteral("/tail") + suffix;
+        runs << remakeRun(plan, segments.copyTo, segments.end, join.tailPath, encoder);
+        arguments << QStringLiteral("-tail") << join.tailPath;
     }
     arguments << leftOut << outputPath;
 
@@ -127,6 +140,6 @@ QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QS
                                     arguments[i - 1] == QLatin1String("-tail"));
         command += QLatin1Char(' ') + (path ? quoted(arguments[i]) : arguments[i]);
     }
-    runs << PieceRun{programs.joiner, arguments, command, segments.end - segments.start};
+    runs << PieceRun{{}, arguments, command, segments.end - segments.start, join};
     return runs;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "join/piecejoin.h"
 #include "split/splitjoboptions.h"
 #include "split/splitmode.h"
 #include "split/splitplan.h"
@@ -7,27 +8,23 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// One program run that writes (a part of) a piece.
+// One run that writes (a part of) a piece: a run of the encoder, or the join of a lossless piece, which the
+// job does in its own process. A join's arguments and command line are brindlecut-join's for the same piece.
 struct PieceRun
 {
-    QString program;
+    QString program; // empty for a join
     QStringList arguments;
     QString command;   // the command line as text, as it is shown
     double length = 0; // the seconds of video it writes, for the progress
+    std::optional<JoinRequest> join;
 };
 
-// The programs a job runs: the encoder, and the joiner that copies a lossless piece's packets.
-struct PiecePrograms
-{
-    QString encoder;
-    QString joiner;
-};
-
-// The runs that write piece n to `outputPath`: one encoder run; for a lossless cut one joiner run, after an
-// encoder run for each end of a smart-cut piece whose frames are made again (written into `workFolder`).
+// The runs that write piece n to `outputPath`: one encoder run; for a lossless cut one join, after an encoder
+// run for each end of a smart-cut piece whose frames are made again (written into `workFolder`).
 QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QString& switches,
-                          const SplitJobOptions& options, const PiecePrograms& programs, const QString& outputPath,
+                          const SplitJobOptions& options, const QString& encoder, const QString& outputPath,
                           const QString& workFolder);
 
 // The encoder switches that make frames again to match the source's video: its codec, profile and pixel

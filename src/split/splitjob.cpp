@@ -22,8 +22,7 @@ bool outputFileExists(const QString& path)
 } // namespace
 
 SplitJob::SplitJob(const AppContext& context, SplitJobHost& host, QObject* parent)
-    : QObject(parent), m_host(host), m_programs{context.EncoderPath, context.JoinerPath},
-      m_programName(context.ProgramName)
+    : QObject(parent), m_host(host), m_encoderPath(context.EncoderPath), m_programName(context.ProgramName)
 {
     m_killTimer.setSingleShot(true);
     m_killTimer.setInterval(kKillGraceMs);
@@ -32,6 +31,11 @@ SplitJob::SplitJob(const AppContext& context, SplitJobHost& host, QObject* paren
 
 SplitJob::~SplitJob()
 {
+    if (m_joinThread != nullptr) {
+        m_joinThread->disconnect(this);
+        m_stopJoin.store(true);
+        m_joinThread->wait();
+    }
     if (m_process == nullptr)
         return;
     m_process->disconnect(this);
@@ -66,7 +70,7 @@ void SplitJob::cancel()
     if (m_splitState != Running)
         return;
     m_splitState = CancelRequested;
-    if (m_process != nullptr)
+    if (m_process != nullptr || m_joinThread != nullptr)
         KillEncoder();
     else if (!m_advancing)
         endJob({SplitJobEnd::Kind::Cancelled, {}, {}, {}});
@@ -136,7 +140,7 @@ void SplitJob::runNextPiece()
         m_workFolder.reset();
         if (m_plan->cutRule() == CutRule::Smart)
             m_workFolder = std::make_unique<QTemporaryDir>();
-        m_runs = pieceRuns(*m_plan, n, mode, m_switches, m_options, m_programs, outputPath,
+        m_runs = pieceRuns(*m_plan, n, mode, m_switches, m_options, m_encoderPath, outputPath,
                            m_workFolder ? m_workFolder->path() : QString());
         m_runIndex = 0;
         m_encoderCommand = m_runs.front().command;
@@ -161,6 +165,8 @@ void SplitJob::startRun()
     }
     m_progress = EncoderProgress(m_pieceNumber, m_plan->PieceCount(), total, before);
     m_encoderCommand = run.command;
+    if (run.join)
+        return startJoin(*run.join);
 
     auto* process = new QProcess(this);
     process->setProgram(run.program);
@@ -202,20 +208,64 @@ void SplitJob::readEncoderOutput()
     }
 }
 
-void SplitJob::encoderFinished(int exitCode, QProcess::ExitStatus status)
+void SplitJob::startJoin(const JoinRequest& request)
 {
-    readEncoderOutput();
-    // The joiner names the streams the piece's container could not hold ("Left out: stream #4 (bin_data)").
-    const QLatin1String leftOut("Left out: stream ");
-    const bool joined = m_runs[m_runIndex].program == m_programs.joiner;
-    for (const QString& line : m_tail.lastLines(kReportedLines).split(QLatin1Char('\n'))) {
-        if (!joined || !line.startsWith(leftOut))
-            continue;
-        const QString note = tr("The pieces' container cannot hold stream %1 of the source: it is left out.")
-                                 .arg(line.mid(leftOut.size()).trimmed());
+    PieceJoin join = m_options.joinPiece;
+    if (!join) {
+        if (!m_joiner)
+            m_joiner = std::make_unique<PieceJoiner>();
+        join = [joiner = m_joiner.get()](const JoinRequest& r, const std::function<void(double)>& progress,
+                                         const std::atomic<bool>* cancel) {
+            return joiner->join(r, progress, cancel);
+        };
+    }
+    m_stopJoin.store(false);
+    // The thread writes the result before it finishes; the job reads it in the finished() call after that.
+    auto result = std::make_shared<JoinResult>();
+    auto progress = [this](double seconds) {
+        QMetaObject::invokeMethod(
+            this, [this, seconds] { joinProgressed(seconds); }, Qt::QueuedConnection);
+    };
+    m_joinThread = QThread::create([join = std::move(join), request, progress, result, stop = &m_stopJoin] {
+        *result = join(request, progress, stop);
+    });
+    m_joinThread->setParent(this);
+    connect(m_joinThread, &QThread::finished, this, [this, result] { joinFinished(*result); });
+    m_joinThread->start();
+}
+
+void SplitJob::joinProgressed(double seconds)
+{
+    if (m_joinThread == nullptr || m_splitState != Running)
+        return;
+    m_progress.takeTime(seconds);
+    m_currentPosition = m_progress.currentPosition();
+    m_totalPosition = m_progress.totalPosition();
+    Q_EMIT progressChanged(m_currentPosition, m_totalPosition);
+}
+
+void SplitJob::joinFinished(const JoinResult& result)
+{
+    for (const QString& stream : result.leftOut) {
+        const QString note =
+            tr("The pieces' container cannot hold stream %1 of the source: it is left out.").arg(stream);
         if (!m_notes.contains(note))
             m_notes << note;
     }
+    // The report shows the join's error as it shows an encoder's last lines.
+    if (!result.error.isEmpty())
+        m_tail.append(QByteArray(result.error.toUtf8() + '\n'));
+    finishRun(result.error.isEmpty() ? 0 : 1, QProcess::NormalExit);
+}
+
+void SplitJob::encoderFinished(int exitCode, QProcess::ExitStatus status)
+{
+    readEncoderOutput();
+    finishRun(exitCode, status);
+}
+
+void SplitJob::finishRun(int exitCode, QProcess::ExitStatus status)
+{
     if (m_splitState == Running && status == QProcess::NormalExit && exitCode == 0 && m_runIndex + 1 < m_runs.size()) {
         releaseProcess();
         ++m_runIndex;
@@ -252,6 +302,9 @@ void SplitJob::encoderError(QProcess::ProcessError error)
 
 void SplitJob::KillEncoder()
 {
+    // A join stops at its next packet.
+    if (m_joinThread != nullptr)
+        m_stopJoin.store(true);
     if (m_process == nullptr || m_process->state() == QProcess::NotRunning)
         return;
     // FFmpeg answers terminate() by closing its output file properly; kill() waits in the grace timer.
@@ -262,6 +315,11 @@ void SplitJob::KillEncoder()
 void SplitJob::releaseProcess()
 {
     m_killTimer.stop();
+    if (m_joinThread != nullptr) {
+        m_joinThread->disconnect(this);
+        m_joinThread->deleteLater();
+        m_joinThread = nullptr;
+    }
     if (m_process == nullptr)
         return;
     m_process->disconnect(this);
@@ -275,6 +333,7 @@ void SplitJob::endJob(const SplitJobEnd& end)
     m_splitState = Idle;
     m_waitingForRelease = false;
     m_plan.reset();
+    m_joiner.reset();
     Q_EMIT ended(end);
 }
 

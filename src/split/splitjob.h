@@ -15,15 +15,18 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 #include <optional>
 
 class SplitJobHost;
 
 // Runs the pieces of a plan one after another, each as one run of the encoder, or for a lossless profile as a
-// run of the joiner after the encoder's runs for the frames it makes again. Nothing blocks: the
-// encoder's output, its end and the start of the next piece all come from QProcess signals.
+// join after the encoder's runs for the frames it makes again. Nothing blocks: the encoder's output, its end
+// and the start of the next piece all come from QProcess signals; a join runs on a thread of its own and
+// reports back through queued calls.
 //
 // Signals may be emitted from inside start() (a job with no piece, a refused overwrite) and from inside
 // cancel(); a receiver must not delete the job from a slot (use deleteLater).
@@ -43,7 +46,7 @@ public:
     static constexpr qint64 kChunkBytes = 4095;
 
     SplitJob(const AppContext& context, SplitJobHost& host, QObject* parent = nullptr);
-    // Kills an encoder that still runs, so that none outlives the job.
+    // Kills an encoder that still runs, so that none outlives the job, and waits for a join to stop.
     ~SplitJob() override;
 
     // Starts the job in state Idle: SplitState becomes Running and the first piece begins.
@@ -80,6 +83,10 @@ Q_SIGNALS:
 private:
     void runNextPiece();
     void startRun();
+    void startJoin(const JoinRequest& request);
+    void joinProgressed(double seconds);
+    void joinFinished(const JoinResult& result);
+    void finishRun(int exitCode, QProcess::ExitStatus status);
     QString pieceOutputExt() const;
     void readEncoderOutput();
     void encoderFinished(int exitCode, QProcess::ExitStatus status);
@@ -91,7 +98,7 @@ private:
     PieceExpectation expectationFor(const PieceSpan& span) const;
 
     SplitJobHost& m_host;
-    PiecePrograms m_programs;
+    QString m_encoderPath;
     QString m_programName;
 
     int m_splitState = Idle;
@@ -106,6 +113,9 @@ private:
     bool m_waitingForRelease = false; // a piece ended while held
 
     QProcess* m_process = nullptr;
+    QThread* m_joinThread = nullptr;
+    std::atomic<bool> m_stopJoin{false};
+    std::unique_ptr<PieceJoiner> m_joiner; // keeps the source open from one piece to the next
     QTimer m_killTimer;
     int m_pieceNumber = 0;
     QString m_pieceOutputPath;

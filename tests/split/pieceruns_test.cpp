@@ -3,6 +3,7 @@
 #include "support/testtimelines.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -37,8 +38,7 @@ protected:
 
     QList<PieceRun> runs(CutRule cut, const QString& switches = {}) const
     {
-        return pieceRuns(smartPlan(program, cut), 1, SplitMode::OneClip, switches, {}, {"ffmpeg", "join"}, "out.mov",
-                         "work");
+        return pieceRuns(smartPlan(program, cut), 1, SplitMode::OneClip, switches, {}, "ffmpeg", "out.mov", "work");
     }
 
     TempProgramDir program;
@@ -57,12 +57,17 @@ TEST_F(PieceRunsTest, ASmartPieceMakesBothEndsAgainInTheSourcesFormatThenJoins)
                                   "yuv420p10le -profile:v main10 \"work/head.mov\"");
     EXPECT_DOUBLE_EQ(got[0].length, 0.68);
     EXPECT_TRUE(got[1].arguments.contains("7.999")); // the frames from the keyframe at 8 s on
-    EXPECT_EQ(got[2].program, "join");
+    // The join, shown as brindlecut-join's command line for the same piece.
+    ASSERT_TRUE(got[2].join);
     EXPECT_EQ(got[2].command, " -i \"" + source +
                                   "\" -from 3.32 -to 9.52 -copy-from 4 -copy-to 8 -head \"work/head.mov\" -tail "
                                   "\"work/tail.mov\" \"out.mov\"");
     EXPECT_EQ(got[2].arguments.last(), "out.mov");
     EXPECT_DOUBLE_EQ(got[2].length, 6.2);
+    const JoinRequest& join = *got[2].join;
+    EXPECT_EQ(std::tuple(join.start, join.end, join.copyFrom, join.copyTo), std::tuple(3.32, 9.52, 4.0, 8.0));
+    EXPECT_EQ(std::tuple(join.headPath, join.tailPath, join.outputPath),
+              std::tuple(QString("work/head.mov"), QString("work/tail.mov"), QString("out.mov")));
 }
 
 TEST_F(PieceRunsTest, KeyframeCutsAndPiecesWithoutVideoOnlyCopy)
@@ -74,8 +79,13 @@ TEST_F(PieceRunsTest, KeyframeCutsAndPiecesWithoutVideoOnlyCopy)
               QStringList({"-i", program.path("in/phone.mov"), "-from", "4", "-to", "10", "-an", "-sn", "out.mov"}));
     const QList<PieceRun> soundOnly = runs(CutRule::Smart, " -vn");
     ASSERT_EQ(soundOnly.size(), 1);
-    EXPECT_EQ(soundOnly[0].program, "join");
+    ASSERT_TRUE(soundOnly[0].join);
     EXPECT_FALSE(soundOnly[0].arguments.contains("-head"));
+    EXPECT_TRUE(soundOnly[0].join->headPath.isEmpty());
+    // The profile's choices reach the join itself.
+    EXPECT_EQ(std::tuple(keyframes[0].join->video, keyframes[0].join->audio, keyframes[0].join->subtitles),
+              std::tuple(true, false, false));
+    EXPECT_FALSE(soundOnly[0].join->video);
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "splitjobrig.h"
 #include "support/testtimelines.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -589,29 +592,35 @@ SplitPlan smartPlan(SplitJobRig& rig)
 
 } // namespace
 
-TEST(SplitJob, ASmartPieceRunsTheEncoderForEachEndThenTheJoinerAsOnePiece)
+TEST(SplitJob, ASmartPieceRunsTheEncoderForEachEndThenJoinsOnAThreadOfItsOwn)
 {
     SplitJobRig rig;
-    // The joiner is the same script here: runs 1 and 2 make the ends, run 3 joins and names a stream it left.
-    rig.context.JoinerPath = rig.context.EncoderPath;
-    rig.job = std::make_unique<SplitJob>(rig.context, rig.host);
-    QObject::connect(rig.job.get(), &SplitJob::progressChanged, rig.job.get(), [&rig](int current, int total) {
-        rig.progress.append({current, total});
-    });
-    QObject::connect(rig.job.get(), &SplitJob::pieceEnded, rig.job.get(),
-                     [&rig](const PieceReport& report) { rig.pieces.append(report); });
-    QObject::connect(rig.job.get(), &SplitJob::ended, rig.job.get(), [&rig](const SplitJobEnd& e) { rig.end = e; });
-    rig.encoder.write("printf 'time=0.50 \\n'\n"
-                      "[ $run = 3 ] && printf 'Left out: stream #4 (bin_data)\\n'\n"
-                      "printf 'data' > \"$output\"");
-    rig.start(smartPlan(rig));
+    rig.encoder.write("printf 'time=0.50 \\n'\nprintf 'data' > \"$output\"");
+    QList<JoinRequest> joins;
+    bool endsMadeFirst = false;
+    bool offTheWindowsThread = false;
+    SplitJobOptions options;
+    options.joinPiece = [&](const JoinRequest& request, const std::function<void(double)>& progress,
+                            const std::atomic<bool>*) {
+        joins.append(request);
+        endsMadeFirst = QFileInfo::exists(request.headPath) && QFileInfo::exists(request.tailPath);
+        offTheWindowsThread = QThread::currentThread() != qApp->thread();
+        progress(0.5);
+        QFile output(request.outputPath);
+        output.open(QIODevice::WriteOnly);
+        output.write("data");
+        return JoinResult{{}, {"#4 (bin_data)"}};
+    };
+    rig.start(smartPlan(rig), {}, options);
     ASSERT_TRUE(rig.waitForEnd());
 
-    ASSERT_EQ(rig.encoder.runs(), 3);
+    ASSERT_EQ(rig.encoder.runs(), 2);
     EXPECT_TRUE(rig.encoder.arguments(1).contains("-noautorotate"));
-    EXPECT_EQ(rig.encoder.arguments(3).first(), "-i");
+    ASSERT_EQ(joins.size(), 1);
+    EXPECT_TRUE(endsMadeFirst);
+    EXPECT_TRUE(offTheWindowsThread);
     // The piece keeps the source's container.
-    EXPECT_EQ(rig.encoder.arguments(3).last(), rig.outputDir + "/a_Clip1.mp4");
+    EXPECT_EQ(joins[0].outputPath, rig.outputDir + "/a_Clip1.mp4");
     EXPECT_EQ(rig.job->encoderCommand().left(4), " -i ");
     // Half a second into each run, counted over the whole piece: 0.68 s, then 1.52 s, then 6.2 s of 8.4.
     EXPECT_EQ(rig.progress, (QList<std::pair<int, int>>{{6, 6}, {14, 14}, {32, 32}}));
@@ -620,17 +629,71 @@ TEST(SplitJob, ASmartPieceRunsTheEncoderForEachEndThenTheJoinerAsOnePiece)
               QStringList{"The pieces' container cannot hold stream #4 (bin_data) of the source: it is left out."});
 }
 
-TEST(SplitJob, ASmartPieceWhoseEndCannotBeMadeFailsWithoutJoining)
+TEST(SplitJob, ASmartPieceFailsWithTheErrorOfTheRunThatFailed)
 {
-    SplitJobRig rig;
-    rig.encoder.write("echo 'Unknown encoder'; exit 3");
-    rig.context.JoinerPath = rig.context.EncoderPath;
-    rig.job = std::make_unique<SplitJob>(rig.context, rig.host);
-    QObject::connect(rig.job.get(), &SplitJob::ended, rig.job.get(), [&rig](const SplitJobEnd& e) { rig.end = e; });
-    rig.start(smartPlan(rig));
-    ASSERT_TRUE(rig.waitForEnd());
-    EXPECT_EQ(rig.encoder.runs(), 1);
-    ASSERT_EQ(rig.end->failedPieces.size(), 1);
-    EXPECT_EQ(rig.end->failedPieces[0].reason, "The encoder ended with exit code 3.");
-    EXPECT_TRUE(rig.end->failedPieces[0].lastLines.contains("Unknown encoder"));
+    struct Case
+    {
+        const char* encoder;
+        const char* joinError;
+        int joins;
+        const char* reason;
+        const char* lastLines;
+    };
+    const Case cases[] = {
+        // An end that cannot be made stops the piece before the join.
+        {"echo 'Unknown encoder'; exit 3", "", 0, "The encoder ended with exit code 3.", "Unknown encoder"},
+        {"printf 'data' > \"$output\"", "out.mp4: No space left on device", 1, "The encoder ended with exit code 1.",
+         "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SplitJobRig rig;
+        rig.encoder.write(c.encoder);
+        int joins = 0;
+        SplitJobOptions options;
+        options.joinPiece = [&](const JoinRequest&, const std::function<void(double)>&, const std::atomic<bool>*) {
+            ++joins;
+            return JoinResult{QString::fromUtf8(c.joinError), {}};
+        };
+        rig.start(smartPlan(rig), {}, options);
+        ASSERT_TRUE(rig.waitForEnd());
+        EXPECT_EQ(joins, c.joins) << c.reason;
+        ASSERT_EQ(rig.end->failedPieces.size(), 1);
+        EXPECT_EQ(rig.end->failedPieces[0].reason, c.reason);
+        EXPECT_TRUE(rig.end->failedPieces[0].lastLines.contains(c.lastLines))
+            << rig.end->failedPieces[0].lastLines.toStdString();
+    }
+}
+
+TEST(SplitJob, CancelOrTheJobsEndStopsAJoinThatRuns)
+{
+    for (const bool destroy : {false, true}) {
+        SplitJobRig rig;
+        rig.encoder.write("printf 'data' > \"$output\"");
+        std::atomic<bool> joining{false};
+        std::atomic<bool> stopped{false};
+        SplitJobOptions options;
+        options.joinPiece = [&](const JoinRequest&, const std::function<void(double)>& progress,
+                                const std::atomic<bool>* cancel) {
+            joining = true;
+            progress(0.1);
+            // A long piece: it ends only when asked to.
+            while (!cancel->load())
+                QThread::msleep(1);
+            stopped = true;
+            return JoinResult{};
+        };
+        rig.start(smartPlan(rig), {}, options);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return joining.load(); }, 5000));
+        if (destroy) {
+            rig.job.reset();
+            EXPECT_TRUE(stopped);
+            continue;
+        }
+        rig.job->cancel();
+        ASSERT_TRUE(rig.waitForEnd());
+        EXPECT_TRUE(stopped);
+        EXPECT_EQ(rig.end->kind, Kind::Cancelled);
+        EXPECT_EQ(resultsOf(rig.pieces), QList<Result>{Result::Cancelled});
+        EXPECT_EQ(rig.job->SplitState(), SplitJob::Idle);
+    }
 }
