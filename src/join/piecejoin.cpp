@@ -303,8 +303,18 @@ struct PieceJoiner::Source
 PieceJoiner::PieceJoiner() = default;
 PieceJoiner::~PieceJoiner() = default;
 
-JoinResult PieceJoiner::join(const JoinRequest& asked, const std::function<void(double)>& progress,
+JoinResult PieceJoiner::join(const JoinRequest& request, const std::function<void(double)>& progress,
                              const std::atomic<bool>* cancel)
+{
+    JoinResult result = write(request, progress, cancel);
+    // After a failure the next piece starts from a freshly opened source.
+    if (!result.error.isEmpty())
+        m_source.reset();
+    return result;
+}
+
+JoinResult PieceJoiner::write(const JoinRequest& asked, const std::function<void(double)>& progress,
+                              const std::atomic<bool>* cancel)
 {
     av_log_set_level(AV_LOG_ERROR);
     JoinResult result;

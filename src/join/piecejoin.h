@@ -50,6 +50,9 @@ public:
                     const std::atomic<bool>* cancel = nullptr);
 
 private:
+    JoinResult write(const JoinRequest& request, const std::function<void(double)>& progress,
+                     const std::atomic<bool>* cancel);
+
     struct Source;
     std::unique_ptr<Source> m_source;
 };

@@ -7,14 +7,21 @@ QString EncoderCommand(const EncoderInvocation& invocation)
 {
     const QString input = (invocation.storedOrientation ? QStringLiteral(" -noautorotate") : QString()) +
                           QStringLiteral(" -i \"") + invocation.sourcePath + QLatin1Char('"');
-    const QString seek = QStringLiteral(" -ss ") + invocation.startText;
     QString command = QStringLiteral(" -y");
     if (!invocation.fastSeek)
-        command += input + seek;
+        command += input;
     else if (invocation.seekText.isEmpty())
-        command += seek + input;
+        command += QStringLiteral(" -ss ") + invocation.startText + input;
     else
-        command += QStringLiteral(" -copyts -start_at_zero -noaccurate_seek -ss ") + invocation.seekText + input + seek;
+        command += QStringLiteral(" -copyts -start_at_zero -noaccurate_seek -ss ") + invocation.seekText + input;
+    return command + encoderOutputCommand(invocation);
+}
+
+QString encoderOutputCommand(const EncoderInvocation& invocation)
+{
+    QString command;
+    if (!invocation.fastSeek || !invocation.seekText.isEmpty())
+        command += QStringLiteral(" -ss ") + invocation.startText;
     command += QStringLiteral(" -t ") + invocation.lengthText;
     if (invocation.keepFrameTimes)
         command += QStringLiteral(" -fps_mode vfr");
@@ -26,19 +33,26 @@ QStringList encoderArguments(const EncoderInvocation& invocation)
     QStringList input{QStringLiteral("-i"), invocation.sourcePath};
     if (invocation.storedOrientation)
         input.prepend(QStringLiteral("-noautorotate"));
-    const QStringList seek{QStringLiteral("-ss"), invocation.startText};
 
     // After the input the encoder decodes up to the start and cuts there; before it, it seeks in the source.
     // Both together: the seek lands on a keyframe before the start and the cut after the input is exact. The
     // source's clock is kept so that the cut's time means the same frame wherever the seek landed.
     QStringList arguments{QStringLiteral("-y")};
     if (!invocation.fastSeek)
-        arguments << input << seek;
+        arguments << input;
     else if (invocation.seekText.isEmpty())
-        arguments << seek << input;
+        arguments << QStringLiteral("-ss") << invocation.startText << input;
     else
         arguments << QStringLiteral("-copyts") << QStringLiteral("-start_at_zero") << QStringLiteral("-noaccurate_seek")
-                  << QStringLiteral("-ss") << invocation.seekText << input << seek;
+                  << QStringLiteral("-ss") << invocation.seekText << input;
+    return arguments + encoderOutputArguments(invocation);
+}
+
+QStringList encoderOutputArguments(const EncoderInvocation& invocation)
+{
+    QStringList arguments;
+    if (!invocation.fastSeek || !invocation.seekText.isEmpty())
+        arguments << QStringLiteral("-ss") << invocation.startText;
     arguments << QStringLiteral("-t") << invocation.lengthText;
     if (invocation.keepFrameTimes)
         arguments << QStringLiteral("-fps_mode") << QStringLiteral("vfr");

@@ -35,3 +35,8 @@ QString EncoderCommand(const EncoderInvocation& invocation);
 // characters they hold; the switch text is split by the Windows command-line rules, and its filters joined
 // (joinFilterSwitches).
 QStringList encoderArguments(const EncoderInvocation& invocation);
+
+// The part of the command line after the input: its cut, its switches and its output. Added to another
+// invocation's command line, the same run writes a second output from the same decoding.
+QString encoderOutputCommand(const EncoderInvocation& invocation);
+QStringList encoderOutputArguments(const EncoderInvocation& invocation);

@@ -5,6 +5,7 @@
 #include "split/windowscommandline.h"
 
 #include <QFileInfo>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -23,11 +24,11 @@ QString quoted(const QString& path)
 
 PieceRun encoderRun(const EncoderInvocation& invocation, const QString& encoder, double length)
 {
-    return {encoder, encoderArguments(invocation), EncoderCommand(invocation), length, {}};
+    return {encoder, encoderArguments(invocation), EncoderCommand(invocation), length, {}, {}};
 }
 
 // The frames from `from` to `to` made again by the encoder, from a keyframe before them.
-PieceRun remakeRun(const SplitPlan& plan, double from, double to, const QString& outputPath, const QString& encoder)
+EncoderInvocation remakeInvocation(const SplitPlan& plan, double from, double to, const QString& outputPath)
 {
     EncoderInvocation invocation;
     invocation.sourcePath = plan.sourcePath();
@@ -40,7 +41,20 @@ PieceRun remakeRun(const SplitPlan& plan, double from, double to, const QString&
     invocation.storedOrientation = true;
     invocation.switches = remadeFrameSwitches(*plan.timeline());
     invocation.outputPath = outputPath;
-    return encoderRun(invocation, encoder, to - from);
+    return invocation;
+}
+
+// Two times of the plan that name the same moment, computed along different ways.
+bool sameTime(double a, double b)
+{
+    return std::abs(a - b) < 1e-6;
+}
+
+// A run's decoding serves a second output where its cut and the first one's count on the same clock.
+bool canShareDecoding(const EncoderInvocation& first, const EncoderInvocation& second)
+{
+    return first.fastSeek == second.fastSeek && (!first.fastSeek || !first.seekText.isEmpty()) &&
+           (!second.fastSeek || !second.seekText.isEmpty());
 }
 
 } // namespace
@@ -75,7 +89,7 @@ QString remadeFrameSwitches(const SourceTimeline& timeline)
 
 QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QString& switches,
                           const SplitJobOptions& options, const QString& encoder, const QString& outputPath,
-                          const QString& workFolder)
+                          const QString& workFolder, const std::optional<MadeHead>& madeHead)
 {
     if (plan.cutRule() == CutRule::Encode) {
         EncoderInvocation invocation;
@@ -122,14 +136,38 @@ QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QS
         join.copyFrom = arguments[7].toDouble();
         join.copyTo = arguments[9].toDouble();
     }
+    const auto workFile = [&](const QString& name, int piece) -> QString {
+        return workFolder + QLatin1Char('/') + name + QString::number(piece) + suffix;
+    };
     if (segments.head()) {
-        join.headPath = workFolder + QStringLiteral("/head") + suffix;
-        runs << remakeRun(plan, segments.start, segments.copyFrom, join.headPath, encoder);
+        // The run before may have made it, with the tail of the piece before.
+        if (madeHead && sameTime(madeHead->start, segments.start) && sameTime(madeHead->end, segments.copyFrom)) {
+            join.headPath = madeHead->path;
+        } else {
+            join.headPath = workFile(QStringLiteral("head"), n);
+            const EncoderInvocation head = remakeInvocation(plan, segments.start, segments.copyFrom, join.headPath);
+            runs << encoderRun(head, encoder, segments.copyFrom - segments.start);
+        }
         arguments << QStringLiteral("-head") << join.headPath;
     }
     if (segments.tail()) {
-        join.tailPath = workFolder + QStringLiteral("/tail") + suffix;
-        runs << remakeRun(plan, segments.copyTo, segments.end, join.tailPath, encoder);
+        join.tailPath = workFile(QStringLiteral("tail"), n);
+        const EncoderInvocation tail = remakeInvocation(plan, segments.copyTo, segments.end, join.tailPath);
+        PieceRun run = encoderRun(tail, encoder, segments.end - segments.copyTo);
+        // Where the next piece begins with frames made again, this run makes them too: both ends of the
+        // boundary decode from the same keyframe, and one run saves a start of the encoder and a decoding.
+        const LosslessSegments next = n < plan.PieceCount() ? plan.losslessSegments(n + 1, mode) : LosslessSegments{};
+        if (next.head() && sameTime(next.start, segments.end)) {
+            const EncoderInvocation head =
+                remakeInvocation(plan, next.start, next.copyFrom, workFile(QStringLiteral("head"), n + 1));
+            if (canShareDecoding(tail, head)) {
+                run.arguments += encoderOutputArguments(head);
+                run.command += encoderOutputCommand(head);
+                run.length += next.copyFrom - next.start;
+                run.nextHead = MadeHead{next.start, next.copyFrom, head.outputPath};
+            }
+        }
+        runs << run;
         arguments << QStringLiteral("-tail") << join.tailPath;
     }
     arguments << leftOut << outputPath;
@@ -140,6 +178,6 @@ QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QS
                                     arguments[i - 1] == QLatin1String("-tail"));
         command += QLatin1Char(' ') + (path ? quoted(arguments[i]) : arguments[i]);
     }
-    runs << PieceRun{{}, arguments, command, segments.end - segments.start, join};
+    runs << PieceRun{{}, arguments, command, segments.end - segments.start, join, {}};
     return runs;
 }

@@ -61,6 +61,10 @@ void SplitJob::start(const SplitPlan& plan, const QString& switches, const Split
     m_notes << plan.keyframeMoves(m_host.currentMode());
     m_currentPosition = 0;
     m_totalPosition = 0;
+    m_madeHead.reset();
+    m_workFolder.reset();
+    if (plan.cutRule() == CutRule::Smart)
+        m_workFolder = std::make_unique<QTemporaryDir>();
     m_splitState = Running;
     runNextPiece();
 }
@@ -137,11 +141,9 @@ void SplitJob::runNextPiece()
         m_pieceStartedAt = QDateTime::currentDateTimeUtc();
         m_pieceSpan = m_plan->pieceSpan(n, mode);
         m_tail.clear();
-        m_workFolder.reset();
-        if (m_plan->cutRule() == CutRule::Smart)
-            m_workFolder = std::make_unique<QTemporaryDir>();
         m_runs = pieceRuns(*m_plan, n, mode, m_switches, m_options, m_encoderPath, outputPath,
-                           m_workFolder ? m_workFolder->path() : QString());
+                           m_workFolder ? m_workFolder->path() : QString(), m_madeHead);
+        m_madeHead.reset();
         m_runIndex = 0;
         m_encoderCommand = m_runs.front().command;
         Q_EMIT pieceStarted(n, m_plan->processingLabel(n, mode));
@@ -266,7 +268,10 @@ void SplitJob::encoderFinished(int exitCode, QProcess::ExitStatus status)
 
 void SplitJob::finishRun(int exitCode, QProcess::ExitStatus status)
 {
-    if (m_splitState == Running && status == QProcess::NormalExit && exitCode == 0 && m_runIndex + 1 < m_runs.size()) {
+    const bool ranWell = status == QProcess::NormalExit && exitCode == 0;
+    if (ranWell && m_runs[m_runIndex].nextHead)
+        m_madeHead = m_runs[m_runIndex].nextHead;
+    if (m_splitState == Running && ranWell && m_runIndex + 1 < m_runs.size()) {
         releaseProcess();
         ++m_runIndex;
         startRun();
@@ -277,7 +282,13 @@ void SplitJob::finishRun(int exitCode, QProcess::ExitStatus status)
             ? PieceReport{m_pieceNumber, m_pieceOutputPath, PieceReport::Result::Cancelled, {}, {}}
             : examinePiece(exitCode, status);
     releaseProcess();
-    m_workFolder.reset();
+    // The frames made again for this piece are of no further use.
+    for (const PieceRun& run : std::as_const(m_runs)) {
+        if (run.join && !run.join->headPath.isEmpty())
+            QFile::remove(run.join->headPath);
+        if (run.join && !run.join->tailPath.isEmpty())
+            QFile::remove(run.join->tailPath);
+    }
     m_currentPosition = 0;
     if (report.result == PieceReport::Result::Failed)
         m_failedPieces.append(report);
@@ -317,6 +328,8 @@ void SplitJob::releaseProcess()
     m_killTimer.stop();
     if (m_joinThread != nullptr) {
         m_joinThread->disconnect(this);
+        // It has finished its work; wait until it has left its last lines too.
+        m_joinThread->wait();
         m_joinThread->deleteLater();
         m_joinThread = nullptr;
     }
@@ -334,6 +347,8 @@ void SplitJob::endJob(const SplitJobEnd& end)
     m_waitingForRelease = false;
     m_plan.reset();
     m_joiner.reset();
+    m_madeHead.reset();
+    m_workFolder.reset();
     Q_EMIT ended(end);
 }
 

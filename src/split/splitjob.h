@@ -123,7 +123,8 @@ private:
     PieceSpan m_pieceSpan;
     QList<PieceRun> m_runs;
     qsizetype m_runIndex = 0;
-    std::unique_ptr<QTemporaryDir> m_workFolder; // the frames a smart cut makes again
+    std::unique_ptr<QTemporaryDir> m_workFolder; // the frames a smart cut makes again, for the whole job
+    std::optional<MadeHead> m_madeHead;          // the next piece's head, made with this piece's tail
     QString m_encoderCommand;
     EncoderProgress m_progress;
     OutputTail m_tail;

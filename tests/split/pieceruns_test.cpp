@@ -7,8 +7,9 @@
 
 namespace {
 
-// A one-clip plan from 3.32 s to 9.5 s over 12 s of H.264 with a keyframe every 2 s.
-SplitPlan smartPlan(const TempProgramDir& program, CutRule cut)
+// A one-clip plan from 3.32 s to 9.5 s, or `sections` equal sections from 3.32 s to the end, over 12 s of
+// HEVC with a keyframe every 2 s.
+SplitPlan smartPlan(const TempProgramDir& program, CutRule cut, int sections = 0)
 {
     auto timeline = evenFrames(300, 0.04, 50);
     timeline->videoCodec = "hevc";
@@ -17,7 +18,11 @@ SplitPlan smartPlan(const TempProgramDir& program, CutRule cut)
     SplitInputs inputs;
     inputs.sourcePath = program.path("in/phone.mov");
     inputs.startText = "00:00:03.32";
-    inputs.endText = "00:00:09.5";
+    inputs.endText = sections > 0 ? "00:00:12" : "00:00:09.5";
+    if (sections > 0) {
+        inputs.mode = SplitMode::EqualSections;
+        inputs.sectionText = QString::number(sections);
+    }
     inputs.profilePath = program.path("Profiles/Lossless.apf");
     inputs.outputDir = program.path("out");
     inputs.durationMs = 12000;
@@ -54,20 +59,20 @@ TEST_F(PieceRunsTest, ASmartPieceMakesBothEndsAgainInTheSourcesFormatThenJoins)
     EXPECT_EQ(got[0].command, " -y -copyts -start_at_zero -noaccurate_seek -ss 2 -noautorotate -i \"" + source +
                                   "\" -ss 3.319 -t 0.68 -fps_mode vfr -map 0:v:0 -map 0:a? -c:a copy -sn -dn -c:v "
                                   "libx265 -preset ultrafast -crf 16 -x265-params bframes=0:log-level=error -pix_fmt "
-                                  "yuv420p10le -profile:v main10 \"work/head.mov\"");
+                                  "yuv420p10le -profile:v main10 \"work/head1.mov\"");
     EXPECT_DOUBLE_EQ(got[0].length, 0.68);
     EXPECT_TRUE(got[1].arguments.contains("7.999")); // the frames from the keyframe at 8 s on
     // The join, shown as brindlecut-join's command line for the same piece.
     ASSERT_TRUE(got[2].join);
     EXPECT_EQ(got[2].command, " -i \"" + source +
-                                  "\" -from 3.32 -to 9.52 -copy-from 4 -copy-to 8 -head \"work/head.mov\" -tail "
-                                  "\"work/tail.mov\" \"out.mov\"");
+                                  "\" -from 3.32 -to 9.52 -copy-from 4 -copy-to 8 -head \"work/head1.mov\" -tail "
+                                  "\"work/tail1.mov\" \"out.mov\"");
     EXPECT_EQ(got[2].arguments.last(), "out.mov");
     EXPECT_DOUBLE_EQ(got[2].length, 6.2);
     const JoinRequest& join = *got[2].join;
     EXPECT_EQ(std::tuple(join.start, join.end, join.copyFrom, join.copyTo), std::tuple(3.32, 9.52, 4.0, 8.0));
     EXPECT_EQ(std::tuple(join.headPath, join.tailPath, join.outputPath),
-              std::tuple(QString("work/head.mov"), QString("work/tail.mov"), QString("out.mov")));
+              std::tuple(QString("work/head1.mov"), QString("work/tail1.mov"), QString("out.mov")));
 }
 
 TEST_F(PieceRunsTest, KeyframeCutsAndPiecesWithoutVideoOnlyCopy)
@@ -86,6 +91,47 @@ TEST_F(PieceRunsTest, KeyframeCutsAndPiecesWithoutVideoOnlyCopy)
     EXPECT_EQ(std::tuple(keyframes[0].join->video, keyframes[0].join->audio, keyframes[0].join->subtitles),
               std::tuple(true, false, false));
     EXPECT_FALSE(soundOnly[0].join->video);
+}
+
+TEST_F(PieceRunsTest, OneRunMakesBothSidesOfABoundaryBetweenKeyframes)
+{
+    // Two sections meeting at 7.68 s (the frame at 7.66 s), between the keyframes at 6 s and 8 s.
+    const SplitPlan plan = smartPlan(program, CutRule::Smart, 2);
+    const auto runsOf = [&](int n, const std::optional<MadeHead>& made) {
+        return pieceRuns(plan, n, SplitMode::EqualSections, {}, {}, "ffmpeg", "out.mov", "work", made);
+    };
+    const QList<PieceRun> first = runsOf(1, std::nullopt);
+    ASSERT_EQ(first.size(), 3);
+    // The tail's run decodes from 6 s once for both outputs: the tail, then the second piece's head.
+    const PieceRun& boundary = first[1];
+    EXPECT_EQ(boundary.arguments.count("-i"), 1);
+    EXPECT_EQ(boundary.arguments.filter("work/").join(' '), "work/tail1.mov work/head2.mov");
+    EXPECT_TRUE(boundary.command.endsWith(" -ss 7.679 -t 0.32 -fps_mode vfr" + remadeFrameSwitches(*plan.timeline()) +
+                                          " \"work/head2.mov\""))
+        << boundary.command.toStdString();
+    EXPECT_DOUBLE_EQ(boundary.length, 1.68 + 0.32);
+    ASSERT_TRUE(boundary.nextHead);
+    EXPECT_EQ(boundary.nextHead->path, "work/head2.mov");
+
+    struct Case
+    {
+        const char* name;
+        std::optional<MadeHead> made;
+        qsizetype runs;
+    };
+    const Case cases[] = {
+        {"made by the run before", boundary.nextHead, 1},
+        {"nothing made", std::nullopt, 2},
+        {"made for another boundary", MadeHead{7.6, 8, "work/head2.mov"}, 2},
+    };
+    for (const Case& c : cases) {
+        const QList<PieceRun> second = runsOf(2, c.made);
+        ASSERT_EQ(second.size(), c.runs) << c.name;
+        ASSERT_TRUE(second.last().join) << c.name;
+        EXPECT_EQ(second.last().join->headPath, "work/head2.mov") << c.name;
+        // Otherwise the piece makes its head itself.
+        EXPECT_EQ(second[0].arguments.last() == "work/head2.mov", c.runs == 2) << c.name;
+    }
 }
 
 } // namespace

@@ -572,21 +572,23 @@ TEST(SplitJob, OddTimeValuesNeverMoveTheBarsWrong)
 namespace {
 
 // A smart-cut plan over the rig's source: 3.32 s to 9.5 s of H.264 with a keyframe every 2 s, so the piece
-// is made again at both ends and joined.
-SplitPlan smartPlan(SplitJobRig& rig)
+// is made again at both ends and joined; or `sections` equal sections from 3.32 s to the end.
+SplitPlan smartPlan(SplitJobRig& rig, int sections = 0)
 {
     auto timeline = evenFrames(300, 0.04, 50);
     timeline->videoCodec = "h264";
     SplitInputs inputs;
     inputs.sourcePath = rig.sourcePath;
     inputs.startText = "00:00:03.32";
-    inputs.endText = "00:00:09.5";
+    inputs.endText = sections > 0 ? "00:00:12" : "00:00:09.5";
     inputs.profilePath = rig.profilePath;
     inputs.outputDir = rig.outputDir;
     inputs.durationMs = 12000;
     inputs.timeline = timeline;
     inputs.cut = CutRule::Smart;
-    rig.host.mode = SplitMode::OneClip;
+    inputs.mode = sections > 0 ? SplitMode::EqualSections : SplitMode::OneClip;
+    inputs.sectionText = QString::number(std::max(sections, 1));
+    rig.host.mode = inputs.mode;
     return std::get<SplitPlan>(SplitPlan::make(inputs));
 }
 
@@ -627,6 +629,47 @@ TEST(SplitJob, ASmartPieceRunsTheEncoderForEachEndThenJoinsOnAThreadOfItsOwn)
     EXPECT_EQ(resultsOf(rig.pieces), QList<Result>{Result::Written});
     EXPECT_EQ(rig.end->notes,
               QStringList{"The pieces' container cannot hold stream #4 (bin_data) of the source: it is left out."});
+}
+
+TEST(SplitJob, TheRunThatMakesATailMakesTheNextHeadAndEachPiecesFramesGoWhenItEnds)
+{
+    // Two sections meeting between keyframes: piece 1 makes its head, then its tail with piece 2's head.
+    for (const bool boundaryRunFails : {false, true}) {
+        SplitJobRig rig;
+        rig.encoder.write(boundaryRunFails ? "[ $run = 2 ] && exit 1\nprintf 'data' > \"$output\""
+                                           : "printf 'data' > \"$output\"");
+        QList<JoinRequest> joins;
+        QList<bool> headsThere;
+        bool earlierFramesLeft = false;
+        SplitJobOptions options;
+        options.joinPiece = [&](const JoinRequest& request, const std::function<void(double)>&,
+                                const std::atomic<bool>*) {
+            if (!joins.isEmpty())
+                earlierFramesLeft = QFileInfo::exists(joins[0].headPath) || QFileInfo::exists(joins[0].tailPath);
+            joins.append(request);
+            headsThere.append(QFileInfo::exists(request.headPath));
+            QFile output(request.outputPath);
+            output.open(QIODevice::WriteOnly);
+            output.write("data");
+            return JoinResult{};
+        };
+        rig.start(smartPlan(rig, 2), {}, options);
+        ASSERT_TRUE(rig.waitForEnd());
+        if (!boundaryRunFails) {
+            EXPECT_EQ(rig.encoder.runs(), 2);
+            EXPECT_EQ(rig.encoder.arguments(2).filter("head2.mp4").size(), 1);
+            EXPECT_EQ(resultsOf(rig.pieces), (QList<Result>{Result::Written, Result::Written}));
+        } else {
+            // Piece 1 fails; piece 2 makes its own head.
+            EXPECT_EQ(rig.encoder.runs(), 3);
+            EXPECT_EQ(resultsOf(rig.pieces), (QList<Result>{Result::Failed, Result::Written}));
+        }
+        ASSERT_FALSE(joins.isEmpty());
+        EXPECT_TRUE(joins.last().headPath.endsWith("/head2.mp4"));
+        EXPECT_EQ(headsThere.last(), true) << boundaryRunFails;
+        // The frames made again for piece 1 are gone once it has ended.
+        EXPECT_FALSE(earlierFramesLeft);
+    }
 }
 
 TEST(SplitJob, ASmartPieceFailsWithTheErrorOfTheRunThatFailed)
