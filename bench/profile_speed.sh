@@ -23,8 +23,6 @@ mkdir -p "$app"
 cp -r "$root/data/Profiles" "$app/"
 printf '[Main]\nAptotic=0\n' > "$app/Preferences.ini"
 ln -s "$ffmpeg" "$app/wmaspi.dll"
-# The lossless profiles copy with the joiner beside the programs.
-ln -s "$build/program/brindlecut-join" "$app/brindlecut-join"
 
 source=$work/source.mp4
 echo "Making a ${length}-second 1920x1080 source at 29.97 frames a second..." >&2

@@ -38,7 +38,6 @@ trap 'rm -rf "$work"' EXIT
 app=$work/app
 mkdir -p "$app"
 cp -r "$build/program/Profiles" "$app/"
-ln -s "$build/program/brindlecut-join" "$app/brindlecut-join"
 printf '[Main]\nAptotic=0\n' > "$app/Preferences.ini"
 cat > "$app/wmaspi.dll" <<SCRIPT
 #!/bin/sh

@@ -300,7 +300,7 @@ TEST_P(LosslessPiecesTest, KeyframeCutsCopyEveryFrameOnceAndSayWhereTheBoundarie
 INSTANTIATE_TEST_SUITE_P(Sources, LosslessPiecesTest, ::testing::ValuesIn(kSources),
                          [](const auto& source) { return std::string(source.param.name); });
 
-TEST(LosslessPieces, APhoneVideoStaysAnUprightMov)
+TEST(LosslessPieces, APhoneVideoStaysAnUprightMovFromTheJobAndFromTheJoiner)
 {
     SplitToolRig rig;
     if (!rig.useRealPrograms())
@@ -350,6 +350,16 @@ TEST(LosslessPieces, APhoneVideoStaysAnUprightMov)
     EXPECT_EQ(match.frames, 90);
     EXPECT_GT(match.identical, 0);
     EXPECT_GE(match.lowestPsnr, 35);
+
+    // brindlecut-join writes such a piece by hand: here the keyframes at 2 s and 4 s and what lies between.
+    const QString byHand = rig.program.path("out/by hand.mov");
+    bool joined = false;
+    const QByteArray said = runTool(BRINDLECUT_JOIN_PATH, {"-i", phone, "-from", "2", "-to", "4", byHand}, &joined);
+    ASSERT_TRUE(joined) << said.toStdString();
+    EXPECT_EQ(probe(byHand, "stream_side_data=rotation", "v:0"), "90");
+    const FrameMatch copied = compareFrames(byHand, phone, 60, rig.program.path("."));
+    EXPECT_EQ(copied.frames, 60);
+    EXPECT_EQ(copied.identical, 60);
 }
 
 } // namespace

@@ -93,7 +93,6 @@ bool SplitToolRig::useRealPrograms() const
     if (ffmpeg.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
         return false;
     EXPECT_TRUE(QFile::link(ffmpeg, program.path(QStringLiteral("wmaspi.dll"))));
-    EXPECT_TRUE(QFile::link(QStringLiteral(BRINDLECUT_JOIN_PATH), program.path(QStringLiteral("brindlecut-join"))));
     for (const char* profile :
          {"Settings of the source file..apf", "Settings of the source file, cut at keyframes..apf"})
         EXPECT_TRUE(QFile::copy(QStringLiteral(BRINDLECUT_PROFILES_DIR "/") + QString::fromUtf8(profile),
