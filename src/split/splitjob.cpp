@@ -31,6 +31,7 @@ SplitJob::SplitJob(const AppContext& context, SplitJobHost& host, QObject* paren
 
 SplitJob::~SplitJob()
 {
+    dropRunAhead();
     if (m_joinThread != nullptr) {
         m_joinThread->disconnect(this);
         m_stopJoin.store(true);
@@ -151,8 +152,59 @@ void SplitJob::runNextPiece()
             continue;
         m_advancing = false;
         startRun();
+        // A start that failed at once has ended the job.
+        if (m_splitState == Running && m_plan)
+            startRunAhead(n, mode);
         return;
     }
+}
+
+void SplitJob::startRunAhead(int n, SplitMode mode)
+{
+    dropRunAhead();
+    // Only a smart cut has encoder runs that need nothing of the piece before them but what it already made.
+    if (m_plan->cutRule() != CutRule::Smart || !m_workFolder || n + 1 > m_plan->PieceCount() ||
+        m_plan->pieceSpan(n + 1, mode).pastEnd)
+        return;
+    std::optional<MadeHead> made;
+    for (const PieceRun& run : std::as_const(m_runs))
+        if (run.nextHead)
+            made = run.nextHead;
+    const QList<PieceRun> next = pieceRuns(*m_plan, n + 1, mode, m_switches, m_options, m_encoderPath,
+                                           m_plan->outputPath(n + 1, pieceOutputExt()), m_workFolder->path(), made);
+    if (next.isEmpty() || next.front().join)
+        return;
+    auto* process = new QProcess(this);
+    process->setProgram(next.front().program);
+    process->setArguments(next.front().arguments);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    m_ahead = RunAhead{next.front().arguments, process};
+    connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        m_ahead->finished = true;
+        m_ahead->exitCode = exitCode;
+        m_ahead->status = status;
+    });
+    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            m_ahead->failedToStart = true;
+    });
+    process->start();
+}
+
+void SplitJob::dropRunAhead()
+{
+    if (!m_ahead)
+        return;
+    QProcess* process = m_ahead->process;
+    m_ahead.reset();
+    process->disconnect(this);
+    // What it made is of no use to anyone: end it at once.
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(kKillGraceMs);
+    }
+    process->deleteLater();
 }
 
 void SplitJob::startRun()
@@ -169,6 +221,27 @@ void SplitJob::startRun()
     m_encoderCommand = run.command;
     if (run.join)
         return startJoin(*run.join);
+
+    if (m_ahead && !m_ahead->failedToStart && m_ahead->arguments == run.arguments) {
+        // Started while the piece before ran: it becomes this run, with the output it has written so far.
+        const RunAhead ahead = *m_ahead;
+        m_ahead.reset();
+        ahead.process->disconnect(this);
+        m_process = ahead.process;
+        connect(m_process, &QProcess::readyRead, this, &SplitJob::readEncoderOutput);
+        connect(m_process, &QProcess::finished, this, &SplitJob::encoderFinished);
+        connect(m_process, &QProcess::errorOccurred, this, &SplitJob::encoderError);
+        if (ahead.finished) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, process = ahead.process, ahead] {
+                    if (m_process == process)
+                        encoderFinished(ahead.exitCode, ahead.status);
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
 
     auto* process = new QProcess(this);
     process->setProgram(run.program);
@@ -313,6 +386,7 @@ void SplitJob::encoderError(QProcess::ProcessError error)
 
 void SplitJob::KillEncoder()
 {
+    dropRunAhead();
     // A join stops at its next packet.
     if (m_joinThread != nullptr)
         m_stopJoin.store(true);
@@ -346,6 +420,7 @@ void SplitJob::endJob(const SplitJobEnd& end)
     m_splitState = Idle;
     m_waitingForRelease = false;
     m_plan.reset();
+    dropRunAhead();
     m_joiner.reset();
     m_madeHead.reset();
     m_workFolder.reset();

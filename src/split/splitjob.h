@@ -83,6 +83,8 @@ Q_SIGNALS:
 private:
     void runNextPiece();
     void startRun();
+    void startRunAhead(int n, SplitMode mode);
+    void dropRunAhead();
     void startJoin(const JoinRequest& request);
     void joinProgressed(double seconds);
     void joinFinished(const JoinResult& result);
@@ -114,6 +116,17 @@ private:
 
     QProcess* m_process = nullptr;
     QThread* m_joinThread = nullptr;
+    // The next piece's first encoder run, started while this piece runs so that a second core works too.
+    struct RunAhead
+    {
+        QStringList arguments;
+        QProcess* process = nullptr;
+        bool finished = false;
+        bool failedToStart = false;
+        int exitCode = 0;
+        QProcess::ExitStatus status = QProcess::NormalExit;
+    };
+    std::optional<RunAhead> m_ahead;
     std::atomic<bool> m_stopJoin{false};
     std::unique_ptr<PieceJoiner> m_joiner; // keeps the source open from one piece to the next
     QTimer m_killTimer;

@@ -572,14 +572,14 @@ TEST(SplitJob, OddTimeValuesNeverMoveTheBarsWrong)
 namespace {
 
 // A smart-cut plan over the rig's source: 3.32 s to 9.5 s of H.264 with a keyframe every 2 s, so the piece
-// is made again at both ends and joined; or `sections` equal sections from 3.32 s to the end.
-SplitPlan smartPlan(SplitJobRig& rig, int sections = 0)
+// is made again at both ends and joined; or `sections` equal sections from `from` to the end.
+SplitPlan smartPlan(SplitJobRig& rig, int sections = 0, const char* from = "00:00:03.32")
 {
     auto timeline = evenFrames(300, 0.04, 50);
     timeline->videoCodec = "h264";
     SplitInputs inputs;
     inputs.sourcePath = rig.sourcePath;
-    inputs.startText = "00:00:03.32";
+    inputs.startText = QString::fromLatin1(from);
     inputs.endText = sections > 0 ? "00:00:12" : "00:00:09.5";
     inputs.profilePath = rig.profilePath;
     inputs.outputDir = rig.outputDir;
@@ -669,6 +669,53 @@ TEST(SplitJob, TheRunThatMakesATailMakesTheNextHeadAndEachPiecesFramesGoWhenItEn
         EXPECT_EQ(headsThere.last(), true) << boundaryRunFails;
         // The frames made again for piece 1 are gone once it has ended.
         EXPECT_FALSE(earlierFramesLeft);
+    }
+}
+
+TEST(SplitJob, TheNextPiecesFirstRunGoesAlongsideThisPieceAndStopsWithTheJob)
+{
+    // Three sections from 0.5 s meet at 4.32 s and 8.16 s, both between keyframes. The run that makes piece 2's
+    // tail needs nothing of piece 1 but its own head, made with piece 1's tail: it runs while piece 1 does.
+    // Here piece 1's boundary run waits for it, so it can only end if the two run side by side.
+    for (const bool cancel : {false, true}) {
+        SplitJobRig rig;
+        rig.encoder.write(QByteArray("echo $$ >> \"$dir/pids\"\n"
+                                     "echo \"$output\" >> \"$dir/started\"\n"
+                                     "case \"$*\" in *tail2.mp4*) : > \"$dir/second boundary\";; esac\n"
+                                     "case \"$*\" in *tail1.mp4*) i=0; while [ ! -e \"$dir/second boundary\" ]; do\n"
+                                     "  i=$((i+1)); [ $i -gt 300 ] && exit 1; sleep 0.01; done;; esac\n") +
+                          (cancel ? "while :; do sleep 0.01; done\n" : "") + "printf 'data' > \"$output\"");
+        SplitJobOptions options;
+        options.joinPiece = [](const JoinRequest& request, const std::function<void(double)>&,
+                               const std::atomic<bool>*) {
+            QFile output(request.outputPath);
+            output.open(QIODevice::WriteOnly);
+            output.write("data");
+            return JoinResult{};
+        };
+        rig.start(smartPlan(rig, 3, "00:00:00.5"), {}, options);
+        if (cancel) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(rig.program.path("second boundary")); }, 5000));
+            rig.job->cancel();
+        }
+        ASSERT_TRUE(rig.waitForEnd(10000));
+        QFile started(rig.program.path("started"));
+        ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+        QStringList outputs;
+        for (const QByteArray& line : started.readAll().trimmed().split('\n'))
+            outputs << QFileInfo(QString::fromUtf8(line)).fileName();
+        outputs.sort();
+        QFile pids(rig.program.path("pids"));
+        ASSERT_TRUE(pids.open(QIODevice::ReadOnly));
+        for (const QByteArray& pid : pids.readAll().trimmed().split('\n'))
+            EXPECT_FALSE(processAlive(pid.toLongLong())) << pid.toStdString();
+        if (cancel) {
+            EXPECT_EQ(rig.end->kind, Kind::Cancelled);
+            continue;
+        }
+        // Each run once: piece 1's head, then the two boundaries, whose runs make the next heads too.
+        EXPECT_EQ(outputs, QStringList({"head1.mp4", "head2.mp4", "head3.mp4"}));
+        EXPECT_EQ(resultsOf(rig.pieces), (QList<Result>{Result::Written, Result::Written, Result::Written}));
     }
 }
 
