@@ -126,15 +126,18 @@ QList<PieceRun> pieceRuns(const SplitPlan& plan, int n, SplitMode mode, const QS
     join.subtitles = !leftOut.contains(QStringLiteral("-sn"));
     join.data = !leftOut.contains(QStringLiteral("-dn"));
     // The join takes the times as its command line states them.
-    QStringList arguments{QStringLiteral("-i"),           plan.sourcePath(),     QStringLiteral("-from"),
-                          fileTime(plan, segments.start), QStringLiteral("-to"), fileTime(plan, segments.end)};
-    join.start = join.copyFrom = arguments[3].toDouble();
-    join.end = join.copyTo = arguments[5].toDouble();
+    const QString from = fileTime(plan, segments.start);
+    const QString to = fileTime(plan, segments.end);
+    QStringList arguments{
+        QStringLiteral("-i"), plan.sourcePath(), QStringLiteral("-from"), from, QStringLiteral("-to"), to};
+    join.start = join.copyFrom = from.toDouble();
+    join.end = join.copyTo = to.toDouble();
     if (segments.head() || segments.tail()) {
-        arguments << QStringLiteral("-copy-from") << fileTime(plan, segments.copyFrom) << QStringLiteral("-copy-to")
-                  << fileTime(plan, segments.copyTo);
-        join.copyFrom = arguments[7].toDouble();
-        join.copyTo = arguments[9].toDouble();
+        const QString copyFrom = fileTime(plan, segments.copyFrom);
+        const QString copyTo = fileTime(plan, segments.copyTo);
+        arguments << QStringLiteral("-copy-from") << copyFrom << QStringLiteral("-copy-to") << copyTo;
+        join.copyFrom = copyFrom.toDouble();
+        join.copyTo = copyTo.toDouble();
     }
     const auto workFile = [&](const QString& name, int piece) -> QString {
         return workFolder + QLatin1Char('/') + name + QString::number(piece) + suffix;

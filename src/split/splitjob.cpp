@@ -174,11 +174,7 @@ void SplitJob::startRunAhead(int n, SplitMode mode)
                                            m_plan->outputPath(n + 1, pieceOutputExt()), m_workFolder->path(), made);
     if (next.isEmpty() || next.front().join)
         return;
-    auto* process = new QProcess(this);
-    process->setProgram(next.front().program);
-    process->setArguments(next.front().arguments);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setStandardInputFile(QProcess::nullDevice());
+    QProcess* process = newEncoderProcess(next.front());
     m_ahead = RunAhead{next.front().arguments, process};
     connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         m_ahead->finished = true;
@@ -227,10 +223,7 @@ void SplitJob::startRun()
         const RunAhead ahead = *m_ahead;
         m_ahead.reset();
         ahead.process->disconnect(this);
-        m_process = ahead.process;
-        connect(m_process, &QProcess::readyRead, this, &SplitJob::readEncoderOutput);
-        connect(m_process, &QProcess::finished, this, &SplitJob::encoderFinished);
-        connect(m_process, &QProcess::errorOccurred, this, &SplitJob::encoderError);
+        adoptEncoderProcess(ahead.process);
         if (ahead.finished) {
             QMetaObject::invokeMethod(
                 this,
@@ -243,18 +236,29 @@ void SplitJob::startRun()
         return;
     }
 
+    QProcess* process = newEncoderProcess(run);
+    adoptEncoderProcess(process);
+    // A failure to start may be reported from inside start(); nothing may follow it here.
+    process->start();
+}
+
+QProcess* SplitJob::newEncoderProcess(const PieceRun& run)
+{
     auto* process = new QProcess(this);
     process->setProgram(run.program);
     process->setArguments(run.arguments);
     process->setProcessChannelMode(QProcess::MergedChannels);
     // The encoder gets no terminal to read keys from.
     process->setStandardInputFile(QProcess::nullDevice());
+    return process;
+}
+
+void SplitJob::adoptEncoderProcess(QProcess* process)
+{
+    m_process = process;
     connect(process, &QProcess::readyRead, this, &SplitJob::readEncoderOutput);
     connect(process, &QProcess::finished, this, &SplitJob::encoderFinished);
     connect(process, &QProcess::errorOccurred, this, &SplitJob::encoderError);
-    m_process = process;
-    // A failure to start may be reported from inside start(); nothing may follow it here.
-    process->start();
 }
 
 QString SplitJob::pieceOutputExt() const

@@ -84,6 +84,9 @@ private:
     void runNextPiece();
     void startRun();
     void startRunAhead(int n, SplitMode mode);
+    // An encoder process for the run, not started; adopting it makes it the job's running encoder.
+    QProcess* newEncoderProcess(const PieceRun& run);
+    void adoptEncoderProcess(QProcess* process);
     void dropRunAhead();
     void startJoin(const JoinRequest& request);
     void joinProgressed(double seconds);
